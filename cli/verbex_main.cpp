@@ -1,0 +1,36 @@
+// verbex: the example host. It loads the suite's libraries and runs them on
+// real text from the command line.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "VerbexVersion.h"
+
+namespace {
+
+constexpr int kSuiteMajorVersion = 7;
+
+void PrintHelp() {
+  std::printf(
+      "Usage: verbex [--help] [--version]\n"
+      "\n"
+      "The example host of the Verbex support libraries.\n"
+      "\n"
+      "  --help       show this help\n"
+      "  --version    show the suite's major version and the project's version\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    PrintHelp();
+    return argc < 2 ? 2 : 0;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("verbex %s (suite version %d)\n", VERBEX_PROJECT_VERSION, kSuiteMajorVersion);
+    return 0;
+  }
+  std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);
+  return 2;
+}

@@ -1,0 +1,49 @@
+# Helpers that give every library the same shape: sources are the .cpp files
+# of its folders (tests excluded), warnings are errors, and the tests beside
+# the units form one test program per library.
+
+set(VX_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+function(vx_warnings target)
+  target_compile_options(${target} PRIVATE ${VX_WARNINGS})
+endfunction()
+
+# vx_collect_sources(<out-sources> <out-tests> DIRS dir...)
+function(vx_collect_sources out_src out_tests)
+  cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
+  set(src)
+  set(tests)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+    foreach(f IN LISTS found)
+      if(f MATCHES "_test\\.cpp$")
+        list(APPEND tests ${f})
+      elseif(NOT f MATCHES "/testlib/")
+        list(APPEND src ${f})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_src} ${src} PARENT_SCOPE)
+  set(${out_tests} ${tests} PARENT_SCOPE)
+endfunction()
+
+# vx_add_tests(<name> SOURCES ... LINKS ...)
+# One gtest program per library; each test case becomes a CTest test.
+function(vx_add_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  if(NOT VX_BUILD_TESTS OR NOT ARG_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  vx_warnings(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    VX_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/testdata"
+    VX_BINARY_DIR="${CMAKE_BINARY_DIR}/bin")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

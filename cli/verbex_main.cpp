@@ -5,10 +5,9 @@
 #include <string>
 
 #include "VerbexVersion.h"
+#include "runtime1/lists/My_types_mini.h"
 
 namespace {
-
-constexpr int kSuiteMajorVersion = 7;
 
 void PrintHelp() {
   std::printf(
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
     return argc < 2 ? 2 : 0;
   }
   if (std::strcmp(argv[1], "--version") == 0) {
-    std::printf("verbex %s (suite version %d)\n", VERBEX_PROJECT_VERSION, kSuiteMajorVersion);
+    std::printf("verbex %s (suite version %d)\n", VERBEX_PROJECT_VERSION, vx::CurrentVXMajorVersion);
     return 0;
   }
   std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);

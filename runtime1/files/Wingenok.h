@@ -1,0 +1,56 @@
+#pragma once
+// General system helpers: constants, small text tests, number formatting
+// with the user's separators, batch file names, questions before
+// overwriting or filling a disk, folders and drives.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/Export.h"
+#include "runtime1/text/Utf8_unit.h"
+
+namespace vx {
+
+// ---- Constants ----
+VX_EXPORT extern const std::u16string CRLF;
+VX_EXPORT extern const TThreeBytes UTF8_signature;
+VX_EXPORT extern const std::u16string HexCharactersStr;  // "0123456789ABCDEFabcdef"
+VX_EXPORT extern const std::u16string HexSignalStr;      // characters announcing a hex number
+inline constexpr float inch_to_mm = 25.4f;
+inline constexpr float inch_to_cm = 2.54f;
+inline constexpr float inch_to_mm100 = 2540.0f;
+inline constexpr float mm_to_inch = 1.0f / 25.4f;
+
+enum TPrint_measurement_units : uint8_t { pmu_inches, pmu_centimetres, pmu_print_dots };
+// A drive letter's offset from "A", 0..25.
+using drive_limits = int;
+
+// ---- Text ----
+
+// The last n characters of s (all of s when shorter; empty for n <= 0).
+VX_EXPORT std::u16string Rightstr(std::u16string_view s, int n);
+// Doubles every "&" that is not already one of a pair "&&", so that the
+// text shows literally in a menu or caption.
+VX_EXPORT std::u16string DoubleAnyAmpersands(std::u16string_view s);
+// The first c among the first `count` characters, or null; the text
+// pointer itself when it is null or count <= 0.
+VX_EXPORT const char16_t* StrLScanW(const char16_t* text, char16_t c, int count);
+// Swaps the two bytes of every unit of a zero-terminated text in place.
+VX_EXPORT void StrSwapByteOrder(char16_t* text);
+// "r", "a", "s", "h", "d", in that order, for the attribute bits set
+// (read-only 0x01, archive 0x20, system 0x04, hidden 0x02, folder 0x10).
+VX_EXPORT std::u16string AttributesToStr(uint32_t attributes);
+VX_EXPORT std::u16string BooleanToStr(bool b);  // "true" or "false"
+VX_EXPORT bool StrToBoolean(std::u16string_view s);  // s is "true", any case
+VX_EXPORT bool IsOrdinaryNumberChar(char16_t c);  // ASCII 0-9
+VX_EXPORT bool FileNameHasWildCards(std::u16string_view name);  // "*" or "?"
+
+// ---- Numbers ----
+VX_EXPORT float Int64ToSingle(int64_t i);
+
+// ---- Batch file names ----
+// A process-wide counter numbers the copies that ForcedToBeNewFile makes.
+VX_EXPORT void SetBatchFileStartNumberTo(int n);  // max(n, 0)
+VX_EXPORT int GetBatchFileStartNumber();
+
+}  // namespace vx

@@ -1,0 +1,51 @@
+#include "runtime1/files/Wingenok.h"
+
+#include <gtest/gtest.h>
+
+namespace vx {
+namespace {
+
+TEST(Wingenok, SmallTextHelpers) {
+  EXPECT_EQ(Rightstr(u"abcdef", 2), u"ef");
+  EXPECT_EQ(Rightstr(u"ab", 5), u"ab");
+  EXPECT_EQ(Rightstr(u"ab", -1), u"");
+
+  struct Case { std::u16string in, out; };
+  for (const Case& c : {Case{u"Save & quit", u"Save && quit"}, Case{u"A&&B", u"A&&B"}, Case{u"A&", u"A&&"},
+                        Case{u"A&&", u"A&&"}, Case{u"&&&", u"&&&&"}, Case{u"&x&", u"&&x&&"}}) {
+    EXPECT_EQ(DoubleAnyAmpersands(c.in), c.out);
+  }
+
+  const char16_t* abc = u"abc";
+  EXPECT_EQ(StrLScanW(abc, u'c', 3), abc + 2);
+  EXPECT_EQ(StrLScanW(abc, u'c', 2), nullptr);
+  EXPECT_EQ(StrLScanW(abc, u'c', 0), abc);
+  EXPECT_EQ(StrLScanW(nullptr, u'c', 3), nullptr);
+
+  char16_t swapped[] = {0x4100, 0x00E9, 0};
+  StrSwapByteOrder(swapped);
+  EXPECT_EQ(std::u16string(swapped), u"A\uE900");
+
+  EXPECT_EQ(AttributesToStr(0x27), u"rash");
+  EXPECT_EQ(AttributesToStr(0x10 | 0x01), u"rd");
+  EXPECT_EQ(AttributesToStr(0), u"");
+
+  EXPECT_EQ(BooleanToStr(true), u"true");
+  EXPECT_TRUE(StrToBoolean(u"TRUE"));
+  EXPECT_FALSE(StrToBoolean(u"yes"));
+  EXPECT_TRUE(IsOrdinaryNumberChar(u'7'));
+  EXPECT_FALSE(IsOrdinaryNumberChar(u'\u0667'));  // Arabic-Indic seven
+  EXPECT_TRUE(FileNameHasWildCards(u"a?.txt"));
+  EXPECT_FALSE(FileNameHasWildCards(u"a.txt"));
+}
+
+TEST(Wingenok, BatchCounterNeverNegative) {
+  SetBatchFileStartNumberTo(-4);
+  EXPECT_EQ(GetBatchFileStartNumber(), 0);
+  SetBatchFileStartNumberTo(12);
+  EXPECT_EQ(GetBatchFileStartNumber(), 12);
+  SetBatchFileStartNumberTo(0);
+}
+
+}  // namespace
+}  // namespace vx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/CaseMapping.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -15,6 +16,13 @@ const std::u16string HexSignalStr = u"Xx$Hh";
 namespace {
 int batchCounter = 0;
 }  // namespace
+
+std::u16string Lowercase(uint32_t locale, std::u16string_view s) { return LowerCaseLocale(s, locale); }
+std::u16string Uppercase(uint32_t locale, std::u16string_view s) { return UpperCaseLocale(s, locale); }
+std::u16string Lowercase(std::u16string_view s) { return LowerCaseLocale(s, kLocaleInvariant); }
+std::u16string Uppercase(std::u16string_view s) { return UpperCaseLocale(s, kLocaleInvariant); }
+void LowercaseIt(uint32_t locale, char16_t* text) { LowerCaseInPlace(text, locale); }
+void UppercaseIt(uint32_t locale, char16_t* text) { UpperCaseInPlace(text, locale); }
 
 std::u16string Rightstr(std::u16string_view s, int n) {
   if (n <= 0) return {};

@@ -27,6 +27,17 @@ using drive_limits = int;
 
 // ---- Text ----
 
+// Case mapping that keeps the length, by the locale's rules (Turkish and
+// Azeri dotted and dotless i) ...
+VX_EXPORT std::u16string Lowercase(uint32_t locale, std::u16string_view s);
+VX_EXPORT std::u16string Uppercase(uint32_t locale, std::u16string_view s);
+// ... or by Unicode's locale-independent simple mapping.
+VX_EXPORT std::u16string Lowercase(std::u16string_view s);
+VX_EXPORT std::u16string Uppercase(std::u16string_view s);
+// In place on a zero-terminated text (null is left alone).
+VX_EXPORT void LowercaseIt(uint32_t locale, char16_t* text);
+VX_EXPORT void UppercaseIt(uint32_t locale, char16_t* text);
+
 // The last n characters of s (all of s when shorter; empty for n <= 0).
 VX_EXPORT std::u16string Rightstr(std::u16string_view s, int n);
 // Doubles every "&" that is not already one of a pair "&&", so that the

@@ -39,6 +39,21 @@ TEST(Wingenok, SmallTextHelpers) {
   EXPECT_FALSE(FileNameHasWildCards(u"a.txt"));
 }
 
+TEST(Wingenok, CaseMappingKeepsLengthAndFollowsLocale) {
+  constexpr uint32_t kTurkish = 0x041F;
+  EXPECT_EQ(Uppercase(kTurkish, u"istanbul"), u"\u0130STANBUL");
+  EXPECT_EQ(Uppercase(0x0409, u"istanbul"), u"ISTANBUL");
+  EXPECT_EQ(Uppercase(u"stra\u00DFe"), u"STRA\u00DFE");  // no growth to "SS"
+  EXPECT_EQ(Lowercase(kTurkish, u"I"), u"\u0131");
+  EXPECT_EQ(Lowercase(u"\u00C9T\u00C9"), u"\u00E9t\u00E9");
+  char16_t text[] = u"ia";
+  UppercaseIt(kTurkish, text);
+  EXPECT_EQ(std::u16string(text), u"\u0130A");
+  LowercaseIt(0x0409, text);
+  EXPECT_EQ(std::u16string(text), u"ia");  // simple mapping: one unit for one
+  UppercaseIt(0x0409, nullptr);
+}
+
 TEST(Wingenok, BatchCounterNeverNegative) {
   SetBatchFileStartNumberTo(-4);
   EXPECT_EQ(GetBatchFileStartNumber(), 0);

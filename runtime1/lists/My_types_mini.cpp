@@ -1,21 +1,12 @@
 #include "runtime1/lists/My_types_mini.h"
 
+#include "platform/ByteOrder.h"
+
 namespace vx {
 
 tool_type current_tool_var = tt_controller;
 
 namespace {
-
-void PutLE32(uint8_t* out, TColor v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-TColor GetLE32(const uint8_t* in) {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(in[i]) << (8 * i);
-  return static_cast<TColor>(u);
-}
 
 TMyCanvasColourRec MakeColours(TColor text, TColor selectedText, TColor background, TColor selectedBackground) {
   TMyCanvasColourRec rec;
@@ -29,7 +20,7 @@ TMyCanvasColourRec MakeColours(TColor text, TColor selectedText, TColor backgrou
 }  // namespace
 
 void StoreColourRecAndTypeface(const TMyCanvasColourRecAndTypeface& rec, uint8_t* out20) {
-  for (size_t i = 0; i < rec.colourset.colours.size(); ++i) PutLE32(out20 + 4 * i, rec.colourset.colours[i]);
+  for (size_t i = 0; i < rec.colourset.colours.size(); ++i) PutLE<TColor>(out20 + 4 * i, rec.colourset.colours[i]);
   out20[16] = rec.default_typeface.ToBits();
   out20[17] = rec.highlight_typeface.ToBits();
   out20[18] = rec.spare[0];
@@ -38,7 +29,7 @@ void StoreColourRecAndTypeface(const TMyCanvasColourRecAndTypeface& rec, uint8_t
 
 TMyCanvasColourRecAndTypeface LoadColourRecAndTypeface(const uint8_t* in20) {
   TMyCanvasColourRecAndTypeface rec;
-  for (size_t i = 0; i < rec.colourset.colours.size(); ++i) rec.colourset.colours[i] = GetLE32(in20 + 4 * i);
+  for (size_t i = 0; i < rec.colourset.colours.size(); ++i) rec.colourset.colours[i] = GetLE<TColor>(in20 + 4 * i);
   rec.default_typeface = Ttypeface_Set::FromBits(in20[16]);
   rec.highlight_typeface = Ttypeface_Set::FromBits(in20[17]);
   rec.spare = {in20[18], in20[19]};

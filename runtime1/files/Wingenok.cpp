@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/CaseMapping.h"
+#include "platform/SystemInfo.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -13,8 +14,18 @@ const TThreeBytes UTF8_signature = kUtf8SignatureBytes;
 const std::u16string HexCharactersStr = u"0123456789ABCDEFabcdef";
 const std::u16string HexSignalStr = u"Xx$Hh";
 
+TRect Work_Area;
+uint32_t DriveBits = 0;
+
 namespace {
 int batchCounter = 0;
+
+// File systems here are reached by paths, not drive letters: the
+// logical-drive mask is empty, so no letter names a present drive.
+bool DrivePresent() {
+  DriveBits = 0;
+  return false;
+}
 }  // namespace
 
 std::u16string Lowercase(uint32_t locale, std::u16string_view s) { return LowerCaseLocale(s, locale); }
@@ -73,6 +84,24 @@ bool IsOrdinaryNumberChar(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool FileNameHasWildCards(std::u16string_view name) {
   return name.find_first_of(u"*?") != std::u16string_view::npos;
 }
+
+std::u16string NormalisedPath(std::u16string_view path) {
+  if (path.size() <= 3) return std::u16string(path);
+  return FullPathName(path);
+}
+
+void NormalisedPathW(std::u16string_view path, char16_t (&buffer)[261]) {
+  const std::u16string full = NormalisedPath(path);
+  const size_t n = std::min<size_t>(full.size(), 260);
+  std::copy_n(full.begin(), n, buffer);
+  buffer[n] = 0;
+}
+
+bool ValidDrive(char) { return DrivePresent(); }
+bool ValidDriveW(char16_t) { return DrivePresent(); }
+bool Fixed_Drive(std::u16string_view) { return false; }
+
+std::u16string GetLastErrorString() { return LastErrorMessage().substr(0, 255); }
 
 float Int64ToSingle(int64_t i) { return static_cast<float>(i); }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Export.h"
+#include "platform/Rect.h"
 #include "runtime1/text/Utf8_unit.h"
 
 namespace vx {
@@ -20,6 +21,13 @@ inline constexpr float inch_to_mm = 25.4f;
 inline constexpr float inch_to_cm = 2.54f;
 inline constexpr float inch_to_mm100 = 2540.0f;
 inline constexpr float mm_to_inch = 1.0f / 25.4f;
+
+// The desktop work area. The runtime packages have no desktop of their own,
+// so it starts empty; a host with a screen sets it at start-up.
+VX_EXPORT extern TRect Work_Area;
+// The last logical-drive mask read by ValidDrive / ValidDriveW (bit 0 =
+// drive A). File systems here have no drive letters, so it stays 0.
+VX_EXPORT extern uint32_t DriveBits;
 
 enum TPrint_measurement_units : uint8_t { pmu_inches, pmu_centimetres, pmu_print_dots };
 // A drive letter's offset from "A", 0..25.
@@ -55,6 +63,23 @@ VX_EXPORT std::u16string BooleanToStr(bool b);  // "true" or "false"
 VX_EXPORT bool StrToBoolean(std::u16string_view s);  // s is "true", any case
 VX_EXPORT bool IsOrdinaryNumberChar(char16_t c);  // ASCII 0-9
 VX_EXPORT bool FileNameHasWildCards(std::u16string_view name);  // "*" or "?"
+
+// ---- Paths, drives and errors ----
+
+// For a path longer than 3 characters, its full absolute form without a
+// trailing delimiter; a shorter path unchanged.
+VX_EXPORT std::u16string NormalisedPath(std::u16string_view path);
+// The same into a buffer of 261 units: at most 260 characters and a 0.
+VX_EXPORT void NormalisedPathW(std::u16string_view path, char16_t (&buffer)[261]);
+// Drive letters name no drives here: both report false and leave
+// DriveBits at the (empty) logical-drive mask.
+VX_EXPORT bool ValidDrive(char letter);
+VX_EXPORT bool ValidDriveW(char16_t letter);
+// Whether the drive of a root such as "C:\" is a fixed disk: never, as
+// there are no drive roots.
+VX_EXPORT bool Fixed_Drive(std::u16string_view root);
+// The system's text for the last error, at most 255 characters.
+VX_EXPORT std::u16string GetLastErrorString();
 
 // ---- Numbers ----
 VX_EXPORT float Int64ToSingle(int64_t i);

@@ -54,6 +54,23 @@ TEST(Wingenok, CaseMappingKeepsLengthAndFollowsLocale) {
   UppercaseIt(0x0409, nullptr);
 }
 
+TEST(Wingenok, PathsAndDrives) {
+  EXPECT_EQ(NormalisedPath(u"/tmp/a/../b/"), u"/tmp/b");
+  EXPECT_EQ(NormalisedPath(u"a/"), u"a/");  // 3 characters or fewer: unchanged
+  char16_t buffer[261];
+  NormalisedPathW(u"/" + std::u16string(300, u'x'), buffer);
+  EXPECT_EQ(std::u16string(buffer).size(), 260u);
+  NormalisedPathW(u"/tmp//q", buffer);
+  EXPECT_EQ(std::u16string(buffer), u"/tmp/q");
+
+  DriveBits = 0xFFFF;
+  EXPECT_FALSE(ValidDrive('c'));
+  EXPECT_EQ(DriveBits, 0u);
+  EXPECT_FALSE(ValidDriveW(u'A'));
+  EXPECT_FALSE(Fixed_Drive(u"C:\\"));
+  EXPECT_LE(GetLastErrorString().size(), 255u);
+}
+
 TEST(Wingenok, BatchCounterNeverNegative) {
   SetBatchFileStartNumberTo(-4);
   EXPECT_EQ(GetBatchFileStartNumber(), 0);

@@ -1,0 +1,12 @@
+#pragma once
+// User-visible texts of runtime package 1, each under its resource name.
+// Texts with "%s" or "%d" are Format patterns.
+#include <string_view>
+
+namespace vx {
+
+inline constexpr std::u16string_view _VXOverwriteXQ = u"Overwrite %s?";
+inline constexpr std::u16string_view _VXOverwriteXWithBackupQ = u"Overwrite %s (with backup)?";
+inline constexpr std::u16string_view _VXOnlyMbSpaceOnDriveDProceed = u"Only %dMb space left on %s -- Proceed?";
+
+}  // namespace vx

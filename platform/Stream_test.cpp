@@ -1,37 +1,20 @@
 #include "platform/Stream.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
 #include "platform/MemoryStream.h"
+#include "platform/TestTempFolder.h"
 #include "platform/UString.h"
 
 namespace vx {
 namespace {
 
-class TempFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/vx_stream_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::u16string Path(const char* name) const { return FileNameToUtf16((dir_ / name).string()); }
-  std::string Contents(const char* name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::filesystem::path dir_;
-};
+using TempFolder = TempFolderTest;
 
 TEST(MemoryStream, ReadWriteSeekAndSize) {
   TMemoryStream s;
@@ -105,7 +88,7 @@ TEST_F(TempFolder, FileStreamMatchesMemoryStreamUnderRandomOperations) {
       ASSERT_EQ(file.Position(), model.Position()) << "step " << step;
     }
   }
-  EXPECT_TRUE(Contents("random.bin") == model.Bytes());
+  EXPECT_TRUE(ReadBytes("random.bin") == model.Bytes());
 }
 
 TEST_F(TempFolder, OpenModes) {
@@ -126,7 +109,7 @@ TEST_F(TempFolder, OpenModes) {
     char c;
     EXPECT_EQ(writer.Read(&c, 1), 0);  // write-only
   }
-  EXPECT_EQ(Contents("a.txt"), "01AB456789");
+  EXPECT_EQ(ReadBytes("a.txt"), "01AB456789");
   {
     TFileStream both(Path("a.txt"), fmOpenReadWrite);
     both.Seek(-1, soFromEnd);
@@ -136,7 +119,7 @@ TEST_F(TempFolder, OpenModes) {
     both.ReadBuffer(head, 3);
     EXPECT_EQ(std::string(head, 3), "01A");
   }
-  EXPECT_EQ(Contents("a.txt"), "01AB45678Z");
+  EXPECT_EQ(ReadBytes("a.txt"), "01AB45678Z");
 }
 
 TEST_F(TempFolder, OpenFailuresNameTheFile) {

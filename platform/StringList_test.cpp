@@ -1,15 +1,12 @@
 #include "platform/StringList.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "platform/CodePages.h"
 #include "platform/MemoryStream.h"
+#include "platform/TestTempFolder.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -194,26 +191,12 @@ TEST(StringList, NamesAndValues) {
   EXPECT_EQ(Lines(list), (L{u"colour=blue", u"plain", u"new=1"}));
 }
 
-class StringListFiles : public ::testing::Test {
+class StringListFiles : public TempFolderTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vx_strings_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    TempFolderTest::SetUp();
     SetSystemAnsiCodePage(1252);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::u16string Write(const std::string& bytes) {
-    const auto path = dir_ / "in.txt";
-    std::ofstream(path, std::ios::binary) << bytes;
-    return FileNameToUtf16(path.string());
-  }
-  std::string Read(const char* name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::u16string Path(const char* name) { return FileNameToUtf16((dir_ / name).string()); }
-  std::filesystem::path dir_;
 };
 
 TEST_F(StringListFiles, LoadingDecodesByByteOrderMark) {
@@ -234,7 +217,7 @@ TEST_F(StringListFiles, LoadingDecodesByByteOrderMark) {
   };
   TStringList list;
   for (const auto& c : cases) {
-    list.LoadFromFile(Write(c.bytes));
+    list.LoadFromFile(WriteBytes("in.txt", c.bytes));
     EXPECT_EQ(Lines(list), c.lines) << c.bytes;
     EXPECT_EQ(list.Encoding(), c.encoding) << c.bytes;
   }
@@ -246,18 +229,18 @@ TEST_F(StringListFiles, SavingWritesTheChosenEncoding) {
   TStringList list;
   list.SetText(u"a\u00E9\n\u4E2D");
   list.SaveToFile(Path("u16.txt"), teUtf16LE);
-  EXPECT_EQ(Read("u16.txt"), "\xFF\xFE" "a\0\xE9\0\r\0\n\0\x2D\x4E\r\0\n\0"s);
+  EXPECT_EQ(ReadBytes("u16.txt"), "\xFF\xFE" "a\0\xE9\0\r\0\n\0\x2D\x4E\r\0\n\0"s);
   list.SaveToFile(Path("ansi.txt"), teAnsi);
-  EXPECT_EQ(Read("ansi.txt"), "a\xE9\r\n?\r\n");  // no mark; unmappable becomes "?"
+  EXPECT_EQ(ReadBytes("ansi.txt"), "a\xE9\r\n?\r\n");  // no mark; unmappable becomes "?"
   list.SaveToFile(Path("u8.txt"), teUtf8);
-  EXPECT_EQ(Read("u8.txt"), "\xEF\xBB\xBF" "a\xC3\xA9\r\n\xE4\xB8\xAD\r\n");
+  EXPECT_EQ(ReadBytes("u8.txt"), "\xEF\xBB\xBF" "a\xC3\xA9\r\n\xE4\xB8\xAD\r\n");
 
   // A loaded file is saved back in its own encoding.
   TStringList again;
   again.LoadFromFile(Path("u16.txt"));
   again.Add(u"more");
   again.SaveToFile(Path("again.txt"));
-  EXPECT_EQ(Read("again.txt").substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(ReadBytes("again.txt").substr(0, 2), "\xFF\xFE");
   TStringList check;
   check.LoadFromFile(Path("again.txt"));
   EXPECT_EQ(Lines(check), (L{u"a\u00E9", u"\u4E2D", u"more"}));

@@ -1,18 +1,12 @@
 #pragma once
-// Locale constants: the locale item codes that the locale queries ask for,
-// and the primary-language numbers that the language tests name.
+// Locale constants: the primary-language numbers that the language tests
+// name, and a few whole locale identifiers.
 #include <cstdint>
 
 namespace vx {
 
-// Locale item codes (Windows LCTYPE values).
-inline constexpr uint32_t LOCALE_SLANGUAGE = 2;               // language name in its own language
-inline constexpr uint32_t LOCALE_IDEFAULTCODEPAGE = 11;       // default DOS (OEM) code page
-inline constexpr uint32_t LOCALE_IMEASURE = 13;               // "0" metric, "1" U.S. units
-inline constexpr uint32_t LOCALE_SCURRENCY = 20;              // currency symbol
-inline constexpr uint32_t LOCALE_SENGLANGUAGE = 4097;         // English name of the language
-inline constexpr uint32_t LOCALE_SENGCOUNTRY = 4098;          // English name of the country
-inline constexpr uint32_t LOCALE_IDEFAULTANSICODEPAGE = 4100; // default Windows (ANSI) code page
+// The locale item codes (LOCALE_SLANGUAGE ...) are the platform's, in
+// platform/Locales.h.
 
 // Primary languages (bits 0-9 of an LCID).
 inline constexpr uint32_t LANG_ARABIC = 1;

@@ -8,6 +8,7 @@
 
 #include "platform/Export.h"
 #include "platform/Rect.h"
+#include "platform/StringList.h"
 #include "runtime1/text/Utf8_unit.h"
 
 namespace vx {
@@ -32,6 +33,14 @@ VX_EXPORT extern uint32_t DriveBits;
 enum TPrint_measurement_units : uint8_t { pmu_inches, pmu_centimetres, pmu_print_dots };
 // A drive letter's offset from "A", 0..25.
 using drive_limits = int;
+
+// A string list that knows its language.
+class VX_EXPORT TLanguageStringlist : public TStringList {
+ public:
+  explicit TLanguageStringlist(uint32_t language) : Language(language) {}
+  uint32_t Language;        // locale identifier
+  bool SaveUnicode = true;  // save as UTF-16 rather than 8-bit text
+};
 
 // ---- Text ----
 

@@ -35,7 +35,7 @@ constexpr CodePageEntry kCodePages[] = {
     {20127, "US-ASCII"},     {20866, "KOI8-R"},         {21866, "KOI8-U"},      {28591, "ISO-8859-1"},
     {28592, "ISO-8859-2"},   {28593, "ISO-8859-3"},     {28594, "ISO-8859-4"},  {28595, "ISO-8859-5"},
     {28596, "ISO-8859-6"},   {28597, "ISO-8859-7"},     {28598, "ISO-8859-8"},  {28599, "ISO-8859-9"},
-    {28603, "ISO-8859-13"},  {28605, "ISO-8859-15"},    {54936, "gb18030"},
+    {28603, "ISO-8859-13"},  {28605, "ISO-8859-15"},    {54936, "gb18030"},       {kCodePageUtf8, "UTF-8"},
 };
 constexpr size_t kCodePageCount = std::size(kCodePages);
 
@@ -333,7 +333,7 @@ bool SetOemCodePage(uint32_t codePage) {
   return true;
 }
 
-bool IsSupportedCodePage(uint32_t codePage) { return codePage == kCodePageUtf8 || IndexOf(codePage) >= 0; }
+bool IsSupportedCodePage(uint32_t codePage) { return IndexOf(codePage) >= 0; }
 
 bool IsSingleByteCodePage(uint32_t codePage) {
   int index = IndexOf(codePage);
@@ -398,6 +398,35 @@ std::u16string AnsiToUtf16(std::string_view bytes, bool* ok) {
 std::string Utf16ToAnsi(std::u16string_view text, bool* ok) { return Utf16ToCodePage(SystemAnsiCodePage(), text, ok); }
 std::u16string OemToUtf16(std::string_view bytes, bool* ok) { return CodePageToUtf16(OemCodePage(), bytes, ok); }
 std::string Utf16ToOem(std::u16string_view text, bool* ok) { return Utf16ToCodePage(OemCodePage(), text, ok); }
+
+bool ForEachCharacter(uint32_t codePage, std::string_view bytes,
+                      const std::function<void(size_t offset, size_t length, char32_t codePoint)>& fn) {
+  int index = IndexOf(codePage);
+  if (index < 0) return false;
+  const SingleByteTables& t = TablesFor(index);
+  if (t.singleByte) {
+    for (size_t i = 0; i < bytes.size(); ++i) fn(i, 1, t.toUnicode[static_cast<uint8_t>(bytes[i])]);
+    return true;
+  }
+  ThreadConverter* tc = ConverterFor(index);
+  if (!tc) return false;
+  const char* begin = bytes.data();
+  const char* source = begin;
+  const char* end = begin + bytes.size();
+  while (source < end) {
+    const char* start = source;
+    UErrorCode err = U_ZERO_ERROR;
+    UChar32 c = ucnv_getNextUChar(tc->conv.get(), &source, end, &err);
+    if (U_FAILURE(err) || source == start) {
+      // Cannot happen with the substituting callback; step on regardless.
+      c = 0xFFFD;
+      if (source == start) ++source;
+    }
+    if (codePage == kShiftJis && c < 0x80) c = UndoControlSwap(static_cast<char16_t>(c));
+    fn(static_cast<size_t>(start - begin), static_cast<size_t>(source - start), static_cast<char32_t>(c));
+  }
+  return true;
+}
 
 char16_t* CodePageToUtf16Buffer(uint32_t codePage, std::string_view bytes, char16_t (&out)[kShortBufferSize]) {
   std::fill(std::begin(out), std::end(out), u'\0');

@@ -11,6 +11,7 @@
 // directions `*ok` (when given) is set to false when that happened, and an
 // unknown code page number gives an empty result with `*ok` false.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,13 @@ VX_EXPORT std::u16string AnsiToUtf16(std::string_view bytes, bool* ok = nullptr)
 VX_EXPORT std::string Utf16ToAnsi(std::u16string_view text, bool* ok = nullptr);
 VX_EXPORT std::u16string OemToUtf16(std::string_view bytes, bool* ok = nullptr);
 VX_EXPORT std::string Utf16ToOem(std::u16string_view text, bool* ok = nullptr);
+
+// Walks 8-bit text one character at a time, calling fn(offset, length,
+// codePoint) with the character's first byte and byte count; a byte or
+// sequence the code page does not define comes as U+FFFD. Nothing is called
+// for an unknown code page (the result is then false).
+VX_EXPORT bool ForEachCharacter(uint32_t codePage, std::string_view bytes,
+                                const std::function<void(size_t offset, size_t length, char32_t codePoint)>& fn);
 
 // Fixed result buffers: `out` is zeroed, then receives at most 255 units /
 // bytes of the converted text. A multi-byte character that would not fit

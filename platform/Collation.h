@@ -1,0 +1,18 @@
+#pragma once
+// Locale-aware comparison of UTF-16 texts through an ICU collator of the
+// locale. Case-insensitive comparison uses secondary strength, so accents
+// still count ("e" < "é") while case does not; case-sensitive comparison
+// uses tertiary strength. Collators are opened once per locale and strength
+// and shared by all threads. An LCID that ICU does not know compares by the
+// root (language-neutral) collation.
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Export.h"
+
+namespace vx {
+
+// Negative, zero or positive as a sorts before, with or after b.
+VX_EXPORT int CompareStringLocale(uint32_t lcid, bool ignoreCase, std::u16string_view a, std::u16string_view b);
+
+}  // namespace vx

@@ -40,4 +40,11 @@ class VX_EXPORT EFileError : public Exception {
   using Exception::Exception;
 };
 
+// A text could not be converted (a number, a date) or a format string did
+// not match its arguments.
+class VX_EXPORT EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace vx

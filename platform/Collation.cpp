@@ -69,4 +69,8 @@ int CompareStringLocale(uint32_t lcid, bool ignoreCase, std::u16string_view a, s
   return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
+int LocaleCompareStrings(std::u16string_view a, std::u16string_view b, bool caseSensitive) {
+  return CompareStringLocale(0, !caseSensitive, a, b);
+}
+
 }  // namespace vx

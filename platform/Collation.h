@@ -15,4 +15,7 @@ namespace vx {
 // Negative, zero or positive as a sorts before, with or after b.
 VX_EXPORT int CompareStringLocale(uint32_t lcid, bool ignoreCase, std::u16string_view a, std::u16string_view b);
 
+// The string lists' default comparison: the user's default locale.
+VX_EXPORT int LocaleCompareStrings(std::u16string_view a, std::u16string_view b, bool caseSensitive);
+
 }  // namespace vx

@@ -1,5 +1,8 @@
 #include "platform/Collation.h"
 
+#include "platform/Locales.h"
+#include "platform/StringList.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -52,6 +55,31 @@ TEST(Collation, SharedCollatorsAcrossThreads) {
   }
   for (auto& th : threads) th.join();
   EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+// String lists sort and find by the user's locale out of the box; a
+// case-insensitive list ignores case but not accents.
+TEST(Collation, IsTheStringListDefault) {
+  ASSERT_EQ(StringListCompareHook(), &LocaleCompareStrings);
+  TStringList list;
+  for (const char16_t* s : {u"zebra", u"\u00F6l", u"Apple", u"apple", u"\u00C9t\u00E9", u"ete"}) list.Add(s);
+  list.Sort();
+  std::vector<std::u16string> sorted;
+  for (int i = 0; i < list.Count(); ++i) sorted.push_back(list[i]);
+  EXPECT_EQ(sorted[0].substr(1), u"pple");
+  EXPECT_EQ(sorted[2], u"ete");
+  EXPECT_EQ(sorted[3], u"\u00C9t\u00E9");
+  EXPECT_EQ(sorted[4], u"\u00F6l");
+  EXPECT_EQ(sorted[5], u"zebra");
+  EXPECT_EQ(list.IndexOf(u"ZEBRA"), 5);
+  EXPECT_EQ(list.IndexOf(u"\u00E9t\u00E9"), 3);
+  EXPECT_EQ(list.IndexOf(u"E\u0301te\u0301"), 3);  // the decomposed spelling is the same text
+  EXPECT_EQ(list.IndexOf(u"Ete"), 2);
+
+  SetUserDefaultLCID(0x041D);  // Swedish: o-umlaut after z
+  list.Sort();
+  EXPECT_EQ(list[list.Count() - 1], u"\u00F6l");
+  SetUserDefaultLCID(kLocaleEnglishUS);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/Collation.h"
 #include "platform/FileStream.h"
 #include "platform/QuickSort.h"
 
@@ -148,7 +149,7 @@ void SetStringListCompareHook(TStringCompareHook hook) { g_compareHook.store(hoo
 
 TStringCompareHook StringListCompareHook() {
   const TStringCompareHook hook = g_compareHook.load();
-  return hook ? hook : &OrdinalCompareStrings;
+  return hook ? hook : &LocaleCompareStrings;
 }
 
 TStringList::~TStringList() = default;

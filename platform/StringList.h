@@ -4,8 +4,8 @@
 // strings by binary search, and read and write text files.
 //
 // String comparison is pluggable. Every list asks one process-wide hook
-// (ordinal by default; the locale collator is installed there by the platform
-// layer) unless the list has an override of its own.
+// (by default the collator of the user's locale, see Collation.h) unless the
+// list has an override of its own.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +28,8 @@ VX_EXPORT std::u16string FoldCase(std::u16string_view s);
 // Code-unit order; without case sensitivity each unit is first case-folded.
 VX_EXPORT int OrdinalCompareStrings(std::u16string_view a, std::u16string_view b, bool caseSensitive);
 
-// The process-wide comparison of string lists; nullptr restores the ordinal one.
+// The process-wide comparison of string lists; nullptr restores the default,
+// the collation of the user's locale (LocaleCompareStrings, Collation.h).
 VX_EXPORT void SetStringListCompareHook(TStringCompareHook hook);
 VX_EXPORT TStringCompareHook StringListCompareHook();
 

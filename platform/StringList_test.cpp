@@ -46,8 +46,8 @@ TEST(StringList, SortedAddFollowsDuplicates) {
   EXPECT_FALSE(list.Find(u"zz", index));
   EXPECT_EQ(index, 4);
 
-  list.SetCaseSensitive(true);  // re-sorts: upper case first in code-unit order
-  EXPECT_EQ(Lines(list), (L{u"Fig", u"PEAR", u"apple", u"pear"}));
+  list.SetCaseSensitive(true);  // re-sorts: the locale puts lower case first
+  EXPECT_EQ(Lines(list), (L{u"apple", u"Fig", u"pear", u"PEAR"}));
   EXPECT_EQ(list.IndexOf(u"fig"), -1);
 }
 

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/CaseMapping.h"
+#include "platform/CharTypes.h"
+#include "platform/CodePages.h"
+#include "platform/Format.h"
+#include "platform/Locales.h"
+#include "platform/RunningProgram.h"
 #include "platform/SystemInfo.h"
 #include "platform/UString.h"
 
@@ -34,6 +40,16 @@ std::u16string Lowercase(std::u16string_view s) { return LowerCaseLocale(s, kLoc
 std::u16string Uppercase(std::u16string_view s) { return UpperCaseLocale(s, kLocaleInvariant); }
 void LowercaseIt(uint32_t locale, char16_t* text) { LowerCaseInPlace(text, locale); }
 void UppercaseIt(uint32_t locale, char16_t* text) { UpperCaseInPlace(text, locale); }
+
+uint32_t LCIDToCodePage(uint32_t locale) {
+  const uint32_t codePage = AnsiCodePageForLCID(locale);
+  return codePage != 0 ? codePage : SystemAnsiCodePage();
+}
+uint32_t CodePageFromLocale(uint32_t locale) { return LCIDToCodePage(locale); }
+
+bool UserDefaultMeasurements(uint32_t locale) { return GetLocaleInfoW(locale, LOCALE_IMEASURE) != u"1"; }
+
+bool IsADigitChar(char16_t c) { return (CharType(CT_CTYPE1, c) & C1_DIGIT) != 0; }
 
 std::u16string Rightstr(std::u16string_view s, int n) {
   if (n <= 0) return {};
@@ -104,6 +120,43 @@ bool Fixed_Drive(std::u16string_view) { return false; }
 std::u16string GetLastErrorString() { return LastErrorMessage().substr(0, 255); }
 
 float Int64ToSingle(int64_t i) { return static_cast<float>(i); }
+
+std::u16string RealToDecStr(double x, const TFormatSettings& settings) {
+  try {
+    return FormatFloat(u"####,.00", x, settings);
+  } catch (const std::exception&) {
+    return u"*";
+  }
+}
+
+std::u16string IntToDecStr(int64_t i, const TFormatSettings& settings) {
+  // Digits from the unsigned magnitude, so that the most negative value is
+  // exact too; a separator before every group of three but the first.
+  uint64_t magnitude = i < 0 ? 0 - static_cast<uint64_t>(i) : static_cast<uint64_t>(i);
+  std::u16string reversed;
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0 && settings.ThousandSeparator != 0) reversed += settings.ThousandSeparator;
+    reversed += static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude != 0);
+  if (i < 0) reversed += u'-';
+  return std::u16string(reversed.rbegin(), reversed.rend());
+}
+
+std::u16string IntToDecStr(int32_t i, const TFormatSettings& settings) {
+  return IntToDecStr(static_cast<int64_t>(i), settings);
+}
+
+int32_t TodayAsLongint() { return static_cast<int32_t>(std::trunc(Date())); }
+
+int32_t TodaysTimeInSeconds(TDateTime t) {
+  const double timeOfDay = std::fabs(t - std::trunc(t));
+  return static_cast<int32_t>(std::lround(timeOfDay * 86400.0));
+}
+
+int32_t SecondsElapsedSince(TDateTime t) { return TodaysTimeInSeconds(Now() - t); }
 
 void SetBatchFileStartNumberTo(int n) { batchCounter = std::max(n, 0); }
 int GetBatchFileStartNumber() { return batchCounter; }

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DateTime.h"
 #include "platform/Export.h"
+#include "platform/FormatSettings.h"
 #include "platform/Rect.h"
 #include "platform/StringList.h"
 #include "runtime1/text/Utf8_unit.h"
@@ -73,6 +75,15 @@ VX_EXPORT bool StrToBoolean(std::u16string_view s);  // s is "true", any case
 VX_EXPORT bool IsOrdinaryNumberChar(char16_t c);  // ASCII 0-9
 VX_EXPORT bool FileNameHasWildCards(std::u16string_view name);  // "*" or "?"
 
+// The locale's default 8-bit (ANSI) code page; the system's when the
+// locale has none. The two names are one routine.
+VX_EXPORT uint32_t LCIDToCodePage(uint32_t locale);
+VX_EXPORT uint32_t CodePageFromLocale(uint32_t locale);
+// True for the metric system; false when the locale measures in U.S. units.
+VX_EXPORT bool UserDefaultMeasurements(uint32_t locale);
+// A decimal digit of any script (Unicode Nd).
+VX_EXPORT bool IsADigitChar(char16_t c);
+
 // ---- Paths, drives and errors ----
 
 // For a path longer than 3 characters, its full absolute form without a
@@ -90,8 +101,22 @@ VX_EXPORT bool Fixed_Drive(std::u16string_view root);
 // The system's text for the last error, at most 255 characters.
 VX_EXPORT std::u16string GetLastErrorString();
 
-// ---- Numbers ----
+// ---- Numbers and time ----
 VX_EXPORT float Int64ToSingle(int64_t i);
+// x with thousands separators and two decimals (picture "####,.00": 0.5
+// gives ".50"); "*" when it cannot be formatted.
+VX_EXPORT std::u16string RealToDecStr(double x, const TFormatSettings& settings);
+// i with thousands separators and no decimals, every digit exact.
+VX_EXPORT std::u16string IntToDecStr(int32_t i, const TFormatSettings& settings);
+VX_EXPORT std::u16string IntToDecStr(int64_t i, const TFormatSettings& settings);
+
+// Today as a whole day number (days since 30 December 1899).
+VX_EXPORT int32_t TodayAsLongint();
+// The time-of-day part of t in whole seconds, rounded.
+VX_EXPORT int32_t TodaysTimeInSeconds(TDateTime t);
+// The time-of-day part of (now - t) in whole seconds: it restarts at 0
+// every 24 hours.
+VX_EXPORT int32_t SecondsElapsedSince(TDateTime t);
 
 // ---- Batch file names ----
 // A process-wide counter numbers the copies that ForcedToBeNewFile makes.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
+#include "platform/DateTime.h"
+
 namespace vx {
 namespace {
 
@@ -69,6 +74,60 @@ TEST(Wingenok, PathsAndDrives) {
   EXPECT_FALSE(ValidDriveW(u'A'));
   EXPECT_FALSE(Fixed_Drive(u"C:\\"));
   EXPECT_LE(GetLastErrorString().size(), 255u);
+}
+
+TEST(Wingenok, LocaleCodePagesMeasurementsAndDigits) {
+  EXPECT_EQ(LCIDToCodePage(0x0419), 1251u);
+  EXPECT_EQ(CodePageFromLocale(0x0411), 932u);
+  EXPECT_EQ(LCIDToCodePage(0x0439), 1252u);  // Hindi has no 8-bit code page: the system's
+  EXPECT_FALSE(UserDefaultMeasurements(0x0409));
+  EXPECT_TRUE(UserDefaultMeasurements(0x0809));
+  EXPECT_TRUE(UserDefaultMeasurements(0x0407));
+  EXPECT_TRUE(IsADigitChar(u'7'));
+  EXPECT_TRUE(IsADigitChar(u'\u0667'));  // Arabic-Indic seven
+  EXPECT_TRUE(IsADigitChar(u'\u096A'));  // Devanagari four
+  EXPECT_FALSE(IsADigitChar(u'\u00B2'));  // superscript two is not a decimal digit
+  EXPECT_FALSE(IsADigitChar(u'x'));
+}
+
+TEST(Wingenok, IntToDecStrIsExact) {
+  TFormatSettings comma = EnUsFormatSettings();
+  TFormatSettings dot = comma;
+  dot.ThousandSeparator = u'.';
+  TFormatSettings none = comma;
+  none.ThousandSeparator = 0;
+  EXPECT_EQ(IntToDecStr(1234567, comma), u"1,234,567");
+  EXPECT_EQ(IntToDecStr(-1234567, dot), u"-1.234.567");
+  EXPECT_EQ(IntToDecStr(16777217, comma), u"16,777,217");  // past a float's 24 bits
+  EXPECT_EQ(IntToDecStr(999, comma), u"999");
+  EXPECT_EQ(IntToDecStr(-100000, comma), u"-100,000");
+  EXPECT_EQ(IntToDecStr(0, comma), u"0");
+  EXPECT_EQ(IntToDecStr(1234567, none), u"1234567");
+  EXPECT_EQ(IntToDecStr(std::numeric_limits<int64_t>::min(), comma), u"-9,223,372,036,854,775,808");
+  EXPECT_EQ(IntToDecStr(int64_t{9007199254740993}, comma), u"9,007,199,254,740,993");
+}
+
+TEST(Wingenok, RealToDecStr) {
+  TFormatSettings en = EnUsFormatSettings();
+  TFormatSettings de = en;
+  de.DecimalSeparator = u',';
+  de.ThousandSeparator = u'.';
+  EXPECT_EQ(RealToDecStr(0.5, en), u".50");
+  EXPECT_EQ(RealToDecStr(1234.5, en), u"1,234.50");
+  EXPECT_EQ(RealToDecStr(1234.5, de), u"1.234,50");
+  EXPECT_EQ(RealToDecStr(-1234567.125, en), u"-1,234,567.13");
+}
+
+TEST(Wingenok, TimesInSeconds) {
+  EXPECT_EQ(TodaysTimeInSeconds(40000 + EncodeTime(1, 2, 3, 0)), 3723);
+  EXPECT_EQ(TodaysTimeInSeconds(40000 + EncodeTime(1, 2, 3, 600)), 3724);  // rounded
+  EXPECT_EQ(TodaysTimeInSeconds(-1.25), 6 * 3600);  // before 1899: the absolute fraction
+  // A day and ten seconds ago: the count restarts every 24 hours.
+  const int32_t elapsed = SecondsElapsedSince(Now() - 1 - EncodeTime(0, 0, 10, 0));
+  EXPECT_GE(elapsed, 10);
+  EXPECT_LE(elapsed, 12);
+  const int32_t today = TodayAsLongint();
+  EXPECT_EQ(today, static_cast<int32_t>(Date()));
 }
 
 TEST(Wingenok, BatchCounterNeverNegative) {

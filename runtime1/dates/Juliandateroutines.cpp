@@ -59,7 +59,6 @@ std::optional<TYearMonthDay> RealDateOfDayNumber(double x) {
 // leap year makes every month and day valid, 29 February included.
 std::optional<TDateTime> InYear2000(const TYearMonthDay& rec) {
   TDateTime d = 0;
-  if (rec.month < 1 || rec.month > 12 || rec.day < 1 || rec.day > 31) return std::nullopt;
   if (!TryEncodeDate(2000, rec.month, rec.day, d)) return std::nullopt;
   return d;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "runtime1/dates/EnUsSettingsTest.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -61,17 +62,7 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& name) {
   return rows;
 }
 
-class DatesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetFormatSettings(EnUsFormatSettings());
-  }
-  void TearDown() override { SetFormatSettings(saved_); }
-
- private:
-  TFormatSettings saved_;
-};
+using DatesTest = EnUsSettingsTest;
 
 // ---- Day numbers ----
 

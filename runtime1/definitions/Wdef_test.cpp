@@ -7,6 +7,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/FormatSettings.h"
+#include "runtime1/dates/EnUsSettingsTest.h"
 
 namespace vx {
 namespace {
@@ -85,17 +86,7 @@ TTimeLineDataRec Line(TTimeLinePlotbase basis, TYearMonthDay from, TYearMonthDay
   return data;
 }
 
-class PeriodDetails : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetFormatSettings(EnUsFormatSettings());
-  }
-  void TearDown() override { SetFormatSettings(saved_); }
-
- private:
-  TFormatSettings saved_;
-};
+using PeriodDetails = EnUsSettingsTest;
 
 TEST_F(PeriodDetails, StartMiddleEndAndLabelOfAPeriod) {
   struct Case {

@@ -1,7 +1,6 @@
 #include "runtime1/lists/My_types.h"
 
-#include <cstdio>
-
+#include "platform/Format.h"
 #include "platform/RunningProgram.h"
 #include "platform/UString.h"
 
@@ -36,9 +35,7 @@ float IntToSingle(int32_t i) { return static_cast<float>(i); }
 std::u16string CurrentVXMajorVersion100Str() { return IntToStr(CurrentVXMajorVersion) + u".0.0.100"; }
 
 std::u16string VerbexControllerCaption() {
-  char version[32];
-  std::snprintf(version, sizeof version, "%4.1f", static_cast<double>(CurrentVXMajorVersion));
-  return u"Verbex Tools" + Utf8ToUtf16(version);
+  return u"Verbex Tools" + Format(u"%4.1f", {static_cast<double>(CurrentVXMajorVersion)});
 }
 
 std::u16string VerbexDownloadsAddress() { return DownloadsAddress(); }
@@ -62,7 +59,7 @@ std::u16string Tool_Name(tool_type t) {
     case tt_corpus_builder: return u"Corpus Builder";
     case tt_text_cleaner: return u"Text Cleaner";
     case tt_text_sorter: return u"Text Sorter";
-    case tt_api_library: return u"Verbex" + IntToStr(CurrentVXMajorVersion) + u" API";
+    case tt_api_library: return Format(u"Verbex%d API", {CurrentVXMajorVersion});
     case tt_web_fetcher: return u"Web Fetcher";
     case tt_index_maker: return u"Index Maker";
     case tt_text_compare: return u"Text Compare";

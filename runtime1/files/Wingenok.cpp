@@ -12,6 +12,8 @@
 #include "platform/RunningProgram.h"
 #include "platform/SystemInfo.h"
 #include "platform/UString.h"
+#include "runtime1/files/User_questions.h"
+#include "runtime1/strings/Generalruntime1const.h"
 
 namespace vx {
 
@@ -118,6 +120,15 @@ bool ValidDriveW(char16_t) { return DrivePresent(); }
 bool Fixed_Drive(std::u16string_view) { return false; }
 
 std::u16string GetLastErrorString() { return LastErrorMessage().substr(0, 255); }
+
+bool ProceedIfLittleDiskSpace(const std::u16string& path, int64_t bytesNeeded) {
+  uint64_t freeToCaller = 0, totalFree = 0;
+  if (path.empty() || !DiskFreeSpace(path, freeToCaller, totalFree)) return true;
+  const uint64_t freeBytes = std::max(freeToCaller, totalFree);
+  if (bytesNeeded <= 0 || freeBytes >= static_cast<uint64_t>(bytesNeeded)) return true;
+  const std::u16string text = Format(_VXOnlyMbSpaceOnDriveDProceed, {freeBytes / (1024 * 1024), path});
+  return AskQuestion({u"Confirmation", text, qb_ok_cancel, true}) == qa_ok;
+}
 
 float Int64ToSingle(int64_t i) { return static_cast<float>(i); }
 

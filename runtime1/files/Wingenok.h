@@ -101,6 +101,14 @@ VX_EXPORT bool Fixed_Drive(std::u16string_view root);
 // The system's text for the last error, at most 255 characters.
 VX_EXPORT std::u16string GetLastErrorString();
 
+// ---- Questions ----
+
+// True when the path is empty, its free space cannot be read, or the larger
+// of the space free to the caller and all free space is at least
+// `bytesNeeded`; otherwise asks whether to proceed ("Only %dMb space left
+// on %s -- Proceed?", OK and Cancel) and is true on OK.
+VX_EXPORT bool ProceedIfLittleDiskSpace(const std::u16string& path, int64_t bytesNeeded);
+
 // ---- Numbers and time ----
 VX_EXPORT float Int64ToSingle(int64_t i);
 // x with thousands separators and two decimals (picture "####,.00": 0.5

@@ -6,6 +6,9 @@
 #include <limits>
 
 #include "platform/DateTime.h"
+#include "platform/SystemInfo.h"
+#include "platform/UString.h"
+#include "runtime1/files/User_questions.h"
 
 namespace vx {
 namespace {
@@ -128,6 +131,40 @@ TEST(Wingenok, TimesInSeconds) {
   EXPECT_LE(elapsed, 12);
   const int32_t today = TodayAsLongint();
   EXPECT_EQ(today, static_cast<int32_t>(Date()));
+}
+
+TEST(Wingenok, ProceedIfLittleDiskSpaceAsksOnlyWhenShort) {
+  std::vector<TQuestion> asked;
+  TQuestionAnswer answer = qa_ok;
+  SetQuestionHandler([&](const TQuestion& q) {
+    asked.push_back(q);
+    return answer;
+  });
+  EXPECT_TRUE(ProceedIfLittleDiskSpace(u"", INT64_MAX));
+  EXPECT_TRUE(ProceedIfLittleDiskSpace(u"/no/such/folder", INT64_MAX));  // free space unknown
+  EXPECT_TRUE(ProceedIfLittleDiskSpace(u"/", 1));
+  EXPECT_TRUE(asked.empty());
+
+  uint64_t mine = 0, total = 0;
+  ASSERT_TRUE(DiskFreeSpace(u"/", mine, total));
+  EXPECT_TRUE(ProceedIfLittleDiskSpace(u"/", INT64_MAX));
+  answer = qa_cancel;
+  EXPECT_FALSE(ProceedIfLittleDiskSpace(u"/", INT64_MAX));
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].caption, u"Confirmation");
+  EXPECT_EQ(asked[0].buttons, qb_ok_cancel);
+  EXPECT_TRUE(asked[0].questionIcon);
+  // The free space in whole MiB; others write to the disk meanwhile, so
+  // the figure is compared loosely.
+  const std::u16string& text = asked[0].text;
+  const std::u16string tail = u"Mb space left on / -- Proceed?";
+  ASSERT_EQ(text.rfind(u"Only ", 0), 0u);
+  ASSERT_GT(text.size(), 5 + tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  const long long shown = std::stoll(Utf16ToUtf8(text.substr(5, text.size() - 5 - tail.size())));
+  EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(std::max(mine, total) >> 20), 4096.0);
+  SetQuestionHandler(nullptr);
+  EXPECT_FALSE(ProceedIfLittleDiskSpace(u"/", INT64_MAX));  // no host: the safe answer
 }
 
 TEST(Wingenok, BatchCounterNeverNegative) {

@@ -7,6 +7,7 @@
 #include "platform/CaseMapping.h"
 #include "platform/CharTypes.h"
 #include "platform/CodePages.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Locales.h"
 #include "platform/RunningProgram.h"
@@ -121,6 +122,68 @@ bool Fixed_Drive(std::u16string_view) { return false; }
 
 std::u16string GetLastErrorString() { return LastErrorMessage().substr(0, 255); }
 
+namespace {
+
+void AddSubFolders(TStringList& list, const std::u16string& folder) {
+  std::vector<TFolderEntry> entries;
+  if (!ListFolder(folder, entries)) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const TFolderEntry& a, const TFolderEntry& b) { return a.Name < b.Name; });
+  for (const TFolderEntry& entry : entries) {
+    if (!(entry.Attr & faDirectory) || (entry.Attr & faHidden) || entry.Name.starts_with(u'.')) continue;
+    const std::u16string path = IncludeTrailingPathDelimiter(folder) + entry.Name;
+    list.Add(path);
+    AddSubFolders(list, path);
+  }
+}
+
+bool AskYes(std::u16string_view pattern, const std::u16string& name) {
+  return AskQuestion({u"Confirm", Format(pattern, {name}), qb_yes_no, true}) == qa_yes;
+}
+
+}  // namespace
+
+std::unique_ptr<TStringList> ListOfSubFolders(const std::u16string& folder, bool recursive) {
+  auto list = std::make_unique<TStringList>();
+  list->Add(folder);
+  if (recursive) AddSubFolders(*list, folder);
+  return list;
+}
+
+bool sIsADirectory(const std::u16string& name) {
+  const uint32_t attributes = FileGetAttr(name);
+  return attributes != faInvalid && (attributes & faDirectory) != 0;
+}
+
+bool OKToOverwrite(const std::u16string& name) {
+  return !FileExists(name) || AskYes(_VXOverwriteXQ, name);
+}
+
+bool OKToOverwriteWithBackup(const std::u16string& name) {
+  if (!FileExists(name)) return true;
+  if (!AskYes(_VXOverwriteXWithBackupQ, name)) return false;
+  const std::u16string backup = ChangeFileExt(name, u".bak");
+  // A ".bak" file is its own backup: copying it onto itself could only harm it.
+  if (backup != name && !CopyFileKeepingDates(name, backup))
+    throw EFileError(u"Cannot copy " + name + u" to " + backup);
+  return true;
+}
+
+bool ForcedToBeNewFile(std::u16string& name) {
+  // The extension is looked for in the file's own name, never in a folder.
+  const size_t nameStart = ExtractFilePath(name).size();
+  if (name.find(u'.', nameStart) == std::u16string::npos) name += u'.';
+  const std::u16string extension = name.substr(name.rfind(u'.'));
+  while (FileExists(name)) {
+    name.erase(name.rfind(u'.'));
+    batchCounter = batchCounter < INT32_MAX ? batchCounter + 1 : 0;
+    std::u16string number = IntToStr(batchCounter);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), u'0');
+    name += u"_" + number + extension;
+  }
+  return true;
+}
+
 bool ProceedIfLittleDiskSpace(const std::u16string& path, int64_t bytesNeeded) {
   uint64_t freeToCaller = 0, totalFree = 0;
   if (path.empty() || !DiskFreeSpace(path, freeToCaller, totalFree)) return true;
@@ -168,6 +231,9 @@ int32_t TodaysTimeInSeconds(TDateTime t) {
 }
 
 int32_t SecondsElapsedSince(TDateTime t) { return TodaysTimeInSeconds(Now() - t); }
+
+TDateTime Compilation_DateTime() { return FileDateTime(RunningProgramFileName()); }
+std::u16string Compilation_Year() { return FormatDateTime(u"yyyy", Compilation_DateTime()); }
 
 void SetBatchFileStartNumberTo(int n) { batchCounter = std::max(n, 0); }
 int GetBatchFileStartNumber() { return batchCounter; }

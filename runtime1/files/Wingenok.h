@@ -3,6 +3,7 @@
 // with the user's separators, batch file names, questions before
 // overwriting or filling a disk, folders and drives.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -101,7 +102,25 @@ VX_EXPORT bool Fixed_Drive(std::u16string_view root);
 // The system's text for the last error, at most 255 characters.
 VX_EXPORT std::u16string GetLastErrorString();
 
+// ---- Folders ----
+
+// A new list whose first line is `folder`; when recursive, followed by
+// every subfolder at every depth, depth first and by name within a folder,
+// each as a full path. Hidden folders (names starting with ".") are
+// skipped, and so are folders reached through symbolic links.
+VX_EXPORT std::unique_ptr<TStringList> ListOfSubFolders(const std::u16string& folder, bool recursive);
+// The name's attributes can be read and mark a folder.
+VX_EXPORT bool sIsADirectory(const std::u16string& name);
+
 // ---- Questions ----
+
+// True when the file does not exist; otherwise asks "Overwrite %s?" (Yes,
+// No) and is true on Yes.
+VX_EXPORT bool OKToOverwrite(const std::u16string& name);
+// The same with "Overwrite %s (with backup)?"; on Yes the file is first
+// copied to the same name with the extension ".bak", replacing an older
+// copy. A failed copy raises EFileError.
+VX_EXPORT bool OKToOverwriteWithBackup(const std::u16string& name);
 
 // True when the path is empty, its free space cannot be read, or the larger
 // of the space free to the caller and all free space is at least
@@ -125,9 +144,19 @@ VX_EXPORT int32_t TodaysTimeInSeconds(TDateTime t);
 // The time-of-day part of (now - t) in whole seconds: it restarts at 0
 // every 24 hours.
 VX_EXPORT int32_t SecondsElapsedSince(TDateTime t);
+// The last-write time of the running program's file, and its year in four
+// digits.
+VX_EXPORT TDateTime Compilation_DateTime();
+VX_EXPORT std::u16string Compilation_Year();
 
 // ---- Batch file names ----
 // A process-wide counter numbers the copies that ForcedToBeNewFile makes.
+
+// Makes `name` the name of a file that does not exist yet: a name without
+// an extension gets a "."; while the file exists, the counter goes up and
+// "_" with the counter (at least three digits) goes before the extension.
+// Always true.
+VX_EXPORT bool ForcedToBeNewFile(std::u16string& name);
 VX_EXPORT void SetBatchFileStartNumberTo(int n);  // max(n, 0)
 VX_EXPORT int GetBatchFileStartNumber();
 

@@ -167,6 +167,15 @@ TEST(Wingenok, ProceedIfLittleDiskSpaceAsksOnlyWhenShort) {
   EXPECT_FALSE(ProceedIfLittleDiskSpace(u"/", INT64_MAX));  // no host: the safe answer
 }
 
+TEST(Wingenok, CompilationDateOfTheRunningProgram) {
+  const TDateTime built = Compilation_DateTime();
+  EXPECT_GT(built, EncodeDate(2020, 1, 1));
+  EXPECT_LE(built, Now() + 1);
+  uint16_t y = 0, m = 0, d = 0;
+  DecodeDate(built, y, m, d);
+  EXPECT_EQ(Compilation_Year(), IntToStr(y));
+}
+
 TEST(Wingenok, BatchCounterNeverNegative) {
   SetBatchFileStartNumberTo(-4);
   EXPECT_EQ(GetBatchFileStartNumber(), 0);

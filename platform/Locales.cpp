@@ -1,11 +1,15 @@
 #include "platform/Locales.h"
 
-#include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/ucurr.h>
+#include <unicode/udat.h>
 #include <unicode/uloc.h>
 #include <unicode/ulocdata.h>
+#include <unicode/unum.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 
 #include "platform/UString.h"
 
@@ -172,6 +176,193 @@ std::u16string GetLocaleInfoW(uint32_t lcid, uint32_t item) {
     default:
       return {};
   }
+}
+
+
+// ---- Format settings ----
+
+namespace {
+
+struct DateFormatCloser {
+  void operator()(UDateFormat* f) const { udat_close(f); }
+};
+struct NumberFormatCloser {
+  void operator()(UNumberFormat* f) const { unum_close(f); }
+};
+using DateFormatPtr = std::unique_ptr<UDateFormat, DateFormatCloser>;
+using NumberFormatPtr = std::unique_ptr<UNumberFormat, NumberFormatCloser>;
+
+DateFormatPtr OpenDateFormat(const char* locale, UDateFormatStyle time, UDateFormatStyle date) {
+  UErrorCode err = U_ZERO_ERROR;
+  DateFormatPtr f(udat_open(time, date, locale, u"UTC", -1, nullptr, 0, &err));
+  return U_FAILURE(err) ? nullptr : std::move(f);
+}
+
+std::u16string DatePattern(const UDateFormat* f) {
+  return IcuText([&](UChar* b, int32_t cap, UErrorCode* e) { return udat_toPattern(f, false, b, cap, e); });
+}
+
+std::u16string DateSymbol(const UDateFormat* f, UDateFormatSymbolType type, int32_t index) {
+  return IcuText([&](UChar* b, int32_t cap, UErrorCode* e) { return udat_getSymbols(f, type, index, b, cap, e); });
+}
+
+std::u16string NumberSymbol(const UNumberFormat* f, UNumberFormatSymbol symbol) {
+  return IcuText([&](UChar* b, int32_t cap, UErrorCode* e) { return unum_getSymbol(f, symbol, b, cap, e); });
+}
+
+bool IsPatternLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// An ICU date pattern in the formatter's letters: E -> ddd/dddd, L -> M,
+// every year -> yyyy; quoted text is kept; era, time-zone and other fields
+// the formatter lacks are left out. `dateSeparator` becomes "/".
+std::u16string ToFormatterDatePattern(const std::u16string& icu, char16_t dateSeparator) {
+  std::u16string out;
+  for (size_t i = 0; i < icu.size();) {
+    const char16_t c = icu[i];
+    if (c == u'\'') {
+      size_t close = icu.find(u'\'', i + 1);
+      if (close == std::u16string::npos) close = icu.size() - 1;
+      out += icu.substr(i, close - i + 1);
+      i = close + 1;
+      continue;
+    }
+    size_t run = 1;
+    while (i + run < icu.size() && icu[i + run] == c) ++run;
+    if (!IsPatternLetter(c)) {
+      for (size_t k = 0; k < run; ++k) out += c == dateSeparator ? u'/' : c;
+    } else if (c == u'E' || c == u'c') {
+      out += run >= 4 ? u"dddd" : u"ddd";
+    } else if (c == u'M' || c == u'L') {
+      out.append(std::min<size_t>(run, 4), u'M');
+    } else if (c == u'y') {
+      out += u"yyyy";
+    } else if (c == u'd') {
+      out.append(std::min<size_t>(run, 2), u'd');
+    }
+    i += run;
+  }
+  // Fields left out may leave separators at the ends.
+  while (!out.empty() && (out.back() == u' ' || out.back() == u',')) out.pop_back();
+  while (!out.empty() && (out.front() == u' ' || out.front() == u',')) out.erase(0, 1);
+  return out;
+}
+
+// The first character between two fields of a short date pattern,
+// passing over direction marks.
+char16_t DateSeparatorOf(const std::u16string& icu) {
+  bool seenField = false;
+  for (char16_t c : icu) {
+    if (IsPatternLetter(c)) seenField = true;
+    else if (seenField && c != u'\'' && u_charType(c) != U_FORMAT_CHAR) return c;
+  }
+  return u'/';
+}
+
+struct TimeShape {
+  bool twelveHour = false;
+  bool amPmFirst = false;
+  bool leadingZero = false;
+  char16_t separator = u':';
+};
+
+TimeShape TimeShapeOf(const std::u16string& icu) {
+  TimeShape shape;
+  const size_t hour = icu.find_first_of(u"hHkK");
+  const size_t ampm = icu.find(u'a');
+  if (hour == std::u16string::npos) return shape;
+  shape.twelveHour = ampm != std::u16string::npos;
+  shape.amPmFirst = shape.twelveHour && ampm < hour;
+  shape.leadingZero = hour + 1 < icu.size() && icu[hour + 1] == icu[hour];
+  size_t after = icu.find_first_not_of(icu[hour], hour);
+  if (after != std::u16string::npos && !IsPatternLetter(icu[after]) && icu[after] != u'\'') shape.separator = icu[after];
+  return shape;
+}
+
+std::u16string TimeFormat(const TimeShape& shape, bool seconds) {
+  std::u16string f = shape.leadingZero ? u"hh:mm" : u"h:mm";
+  if (seconds) f += u":ss";
+  if (shape.twelveHour) f = shape.amPmFirst ? u"AMPM " + f : f + u" AMPM";
+  return f;
+}
+
+// The positive (0..3) and negative (0..15) currency layouts of an ICU
+// currency pattern such as "¤#,##0.00" or "#,##0.00 ¤"; a minus sign is
+// assumed for negatives, as ICU's patterns give.
+void CurrencyLayouts(const std::u16string& pattern, TFormatSettings& s) {
+  const std::u16string positive = pattern.substr(0, pattern.find(u';'));
+  const size_t symbol = positive.find(u'\u00A4');
+  const size_t number = positive.find_first_of(u"#0");
+  if (symbol == std::u16string::npos || number == std::u16string::npos) return;
+  const bool before = symbol < number;
+  const size_t gapFrom = before ? symbol + 1 : positive.find_last_of(u"#0") + 1;
+  const size_t gapTo = before ? number : symbol;
+  const bool spaced = gapTo > gapFrom;
+  s.CurrencyFormat = static_cast<uint8_t>(before ? (spaced ? 2 : 0) : (spaced ? 3 : 1));
+  s.NegCurrFormat = static_cast<uint8_t>(before ? (spaced ? 9 : 1) : (spaced ? 8 : 5));
+}
+
+void FillNumbers(const char* locale, TFormatSettings& s) {
+  UErrorCode err = U_ZERO_ERROR;
+  NumberFormatPtr f(unum_open(UNUM_CURRENCY, nullptr, 0, locale, nullptr, &err));
+  if (U_FAILURE(err)) return;
+  std::u16string decimal = NumberSymbol(f.get(), UNUM_DECIMAL_SEPARATOR_SYMBOL);
+  std::u16string grouping = NumberSymbol(f.get(), UNUM_GROUPING_SEPARATOR_SYMBOL);
+  if (!decimal.empty()) s.DecimalSeparator = decimal[0];
+  if (!grouping.empty()) s.ThousandSeparator = grouping[0];
+  s.ListSeparator = s.DecimalSeparator == u',' ? u';' : u',';
+  CurrencyLayouts(IcuText([&](UChar* b, int32_t cap, UErrorCode* e) { return unum_toPattern(f.get(), false, b, cap, e); }), s);
+  s.CurrencyString = CurrencySymbol(locale);
+  UChar iso[4];
+  err = U_ZERO_ERROR;
+  if (ucurr_forLocale(locale, iso, 4, &err) == 3 && U_SUCCESS(err)) {
+    iso[3] = 0;
+    err = U_ZERO_ERROR;
+    int32_t digits = ucurr_getDefaultFractionDigits(iso, &err);
+    if (U_SUCCESS(err) && digits >= 0 && digits <= 9) s.CurrencyDecimals = static_cast<uint8_t>(digits);
+  }
+}
+
+void FillDates(const char* locale, TFormatSettings& s) {
+  DateFormatPtr shortDate = OpenDateFormat(locale, UDAT_NONE, UDAT_SHORT);
+  DateFormatPtr fullDate = OpenDateFormat(locale, UDAT_NONE, UDAT_FULL);
+  DateFormatPtr shortTime = OpenDateFormat(locale, UDAT_SHORT, UDAT_NONE);
+  if (!shortDate || !fullDate || !shortTime) return;
+  const std::u16string shortPattern = DatePattern(shortDate.get());
+  s.DateSeparator = DateSeparatorOf(shortPattern);
+  s.ShortDateFormat = ToFormatterDatePattern(shortPattern, s.DateSeparator);
+  s.LongDateFormat = ToFormatterDatePattern(DatePattern(fullDate.get()), 0);
+  const TimeShape time = TimeShapeOf(DatePattern(shortTime.get()));
+  s.TimeSeparator = time.separator;
+  s.ShortTimeFormat = TimeFormat(time, false);
+  s.LongTimeFormat = TimeFormat(time, true);
+  const UDateFormat* f = shortDate.get();
+  s.TimeAMString = DateSymbol(f, UDAT_AM_PMS, 0);
+  s.TimePMString = DateSymbol(f, UDAT_AM_PMS, 1);
+  for (int32_t m = 0; m < 12; ++m) {
+    s.LongMonthNames[static_cast<size_t>(m)] = DateSymbol(f, UDAT_STANDALONE_MONTHS, m);
+    s.ShortMonthNames[static_cast<size_t>(m)] = DateSymbol(f, UDAT_STANDALONE_SHORT_MONTHS, m);
+  }
+  // ICU numbers weekdays from 1 (Sunday).
+  for (int32_t d = 0; d < 7; ++d) {
+    s.LongDayNames[static_cast<size_t>(d)] = DateSymbol(f, UDAT_STANDALONE_WEEKDAYS, d + 1);
+    s.ShortDayNames[static_cast<size_t>(d)] = DateSymbol(f, UDAT_STANDALONE_SHORT_WEEKDAYS, d + 1);
+  }
+}
+
+}  // namespace
+
+TFormatSettings FormatSettingsForLCID(uint32_t lcid) {
+  TFormatSettings s = EnUsFormatSettings();
+  if (!IsKnownLCID(lcid)) return s;
+  // Our formatter writes Gregorian dates with ASCII digits, so the names
+  // and separators must be those of the Gregorian calendar and Latin digits
+  // (Saudi Arabia's default would be the Islamic calendar and Arabic digits).
+  std::string locale = IcuLocaleForLCID(lcid);
+  locale += locale.find('@') == std::string::npos ? "@" : ";";
+  locale += "calendar=gregorian;numbers=latn";
+  FillNumbers(locale.c_str(), s);
+  FillDates(locale.c_str(), s);
+  return s;
 }
 
 }  // namespace vx

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Export.h"
+#include "platform/FormatSettings.h"
 
 namespace vx {
 
@@ -49,5 +50,14 @@ VX_EXPORT uint32_t OemCodePageForLCID(uint32_t lcid);
 // item we do not supply. Locales without code pages give "0" for the ANSI
 // and "1" (the system's OEM code page) for the OEM item, as Windows does.
 VX_EXPORT std::u16string GetLocaleInfoW(uint32_t lcid, uint32_t item);
+
+// Format settings of a locale from ICU's data: separators, stand-alone month
+// and day names, AM/PM, currency. Date formats use the formatter's letters
+// (d M y, dddd MMMM, "/" for the date separator) with four-digit years;
+// time formats are built as the run-time library builds them: "h:mm" and
+// "h:mm:ss" ("hh" when the locale writes a leading zero) with " AMPM" after
+// (or "AMPM " before) the time in 12-hour locales. The list separator is ";"
+// where the decimal separator is ",". An unknown LCID gives the en-US values.
+VX_EXPORT TFormatSettings FormatSettingsForLCID(uint32_t lcid);
 
 }  // namespace vx

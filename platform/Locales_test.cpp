@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/DateTime.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -113,6 +114,67 @@ TEST(Locales, DefaultAliasesFollowTheUserSetting) {
   EXPECT_EQ(UserDefaultLCID(), 0x0419u);
   SetUserDefaultLCID(kLocaleEnglishUS);
   EXPECT_EQ(ResolveLCID(0), kLocaleEnglishUS);
+}
+
+// en-US from ICU matches the run-time library's own en-US settings, except
+// that ICU writes negative amounts "-$1" where Windows writes "($1)".
+TEST(FormatSettingsForLCID, EnglishMatchesTheBuiltInSettings) {
+  const TFormatSettings icu = FormatSettingsForLCID(0x0409);
+  const TFormatSettings builtIn = EnUsFormatSettings();
+  EXPECT_EQ(icu.DecimalSeparator, builtIn.DecimalSeparator);
+  EXPECT_EQ(icu.ThousandSeparator, builtIn.ThousandSeparator);
+  EXPECT_EQ(icu.DateSeparator, builtIn.DateSeparator);
+  EXPECT_EQ(icu.TimeSeparator, builtIn.TimeSeparator);
+  EXPECT_EQ(icu.ShortDateFormat, builtIn.ShortDateFormat);
+  EXPECT_EQ(icu.LongDateFormat, builtIn.LongDateFormat);
+  EXPECT_EQ(icu.ShortTimeFormat, builtIn.ShortTimeFormat);
+  EXPECT_EQ(icu.LongTimeFormat, builtIn.LongTimeFormat);
+  EXPECT_EQ(icu.TimeAMString, builtIn.TimeAMString);
+  EXPECT_EQ(icu.TimePMString, builtIn.TimePMString);
+  EXPECT_EQ(icu.ShortMonthNames, builtIn.ShortMonthNames);
+  EXPECT_EQ(icu.LongMonthNames, builtIn.LongMonthNames);
+  EXPECT_EQ(icu.ShortDayNames, builtIn.ShortDayNames);
+  EXPECT_EQ(icu.LongDayNames, builtIn.LongDayNames);
+  EXPECT_EQ(icu.CurrencyString, builtIn.CurrencyString);
+  EXPECT_EQ(icu.CurrencyFormat, builtIn.CurrencyFormat);
+  EXPECT_EQ(icu.NegCurrFormat, 1);
+  EXPECT_EQ(icu.CurrencyDecimals, builtIn.CurrencyDecimals);
+  EXPECT_EQ(icu.ListSeparator, builtIn.ListSeparator);
+}
+
+TEST(FormatSettingsForLCID, OtherLocales) {
+  const TFormatSettings de = FormatSettingsForLCID(0x0407);
+  EXPECT_EQ(de.DecimalSeparator, u',');
+  EXPECT_EQ(de.ThousandSeparator, u'.');
+  EXPECT_EQ(de.ListSeparator, u';');
+  EXPECT_EQ(de.DateSeparator, u'.');
+  EXPECT_EQ(de.ShortDateFormat, u"dd/MM/yyyy");  // "/" stands for the separator
+  EXPECT_EQ(de.LongDateFormat, u"dddd, d. MMMM yyyy");
+  EXPECT_EQ(de.ShortTimeFormat, u"hh:mm");
+  EXPECT_EQ(de.LongMonthNames[2], u"M\u00E4rz");
+  EXPECT_EQ(de.LongDayNames[0], u"Sonntag");
+  EXPECT_EQ(de.CurrencyString, u"\u20AC");
+  EXPECT_EQ(de.CurrencyFormat, 3);  // "1 €"
+  EXPECT_EQ(FormatDateTime(u"ddddd", EncodeDate(2024, 3, 5), de), u"05.03.2024");
+  EXPECT_EQ(FormatDateTime(u"dddddd", EncodeDate(2024, 3, 5), de), u"Dienstag, 5. M\u00E4rz 2024");
+
+  const TFormatSettings ja = FormatSettingsForLCID(0x0411);
+  EXPECT_EQ(ja.ShortDateFormat, u"yyyy/MM/dd");
+  EXPECT_EQ(ja.CurrencyDecimals, 0);
+  EXPECT_EQ(ja.TimeAMString, u"\u5348\u524D");
+
+  EXPECT_EQ(FormatSettingsForLCID(0x040B).TimeSeparator, u'.');           // Finnish: 9.05
+  EXPECT_EQ(FormatSettingsForLCID(0x0412).ShortTimeFormat, u"AMPM h:mm");  // Korean: AM/PM first
+
+  // Saudi Arabia: Gregorian month names and Latin-digit separators.
+  const TFormatSettings ar = FormatSettingsForLCID(0x0401);
+  EXPECT_EQ(ar.DecimalSeparator, u'.');
+  EXPECT_EQ(ar.DateSeparator, u'/');
+  EXPECT_EQ(ar.LongMonthNames[0], u"\u064A\u0646\u0627\u064A\u0631");
+
+  const TFormatSettings unknown = FormatSettingsForLCID(0x1234);
+  EXPECT_EQ(unknown.ShortDateFormat, EnUsFormatSettings().ShortDateFormat);
+  EXPECT_EQ(unknown.NegCurrFormat, EnUsFormatSettings().NegCurrFormat);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "runtime1/lists/My_types.h"
 
+#include "platform/Files.h"
 #include "platform/Format.h"
-#include "platform/RunningProgram.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -12,19 +12,6 @@ std::u16string& DownloadsAddress() {
   static std::u16string address = u"https://www.verbex.example/downloads/version";
   return address;
 }
-
-std::u16string WithoutExtension(std::u16string_view name) {
-  const size_t dot = name.rfind(u'.');
-  return std::u16string(dot == std::u16string_view::npos ? name : name.substr(0, dot));
-}
-
-// Splits a path at its last delimiter; the folder keeps the delimiter.
-std::u16string_view FolderOf(std::u16string_view path) {
-  const size_t slash = path.rfind(u'/');
-  return slash == std::u16string_view::npos ? std::u16string_view{} : path.substr(0, slash + 1);
-}
-
-std::u16string_view NameOf(std::u16string_view path) { return path.substr(FolderOf(path).size()); }
 
 }  // namespace
 
@@ -77,7 +64,7 @@ std::u16string GetShortToolFilename(tool_type t) {
 }
 
 std::u16string GetFullToolFilename(tool_type t) {
-  return std::u16string(FolderOf(RunningProgramFileName())) + GetShortToolFilename(t);
+  return ExtractFilePath(ExecutableFileName()) + GetShortToolFilename(t);
 }
 
 tool_type ToolFromProgramName(std::u16string_view programName) {
@@ -85,11 +72,11 @@ tool_type ToolFromProgramName(std::u16string_view programName) {
     const auto t = static_cast<tool_type>(i);
     const std::u16string file = GetShortToolFilename(t);
     if (file.empty()) continue;
-    if (SameTextAscii(programName, file) || SameTextAscii(programName, WithoutExtension(file))) return t;
+    if (SameTextAscii(programName, file) || SameTextAscii(programName, ChangeFileExt(file, u""))) return t;
   }
   return tt_no_tool;
 }
 
-void SetCurrentTool() { current_tool_var = ToolFromProgramName(NameOf(RunningProgramFileName())); }
+void SetCurrentTool() { current_tool_var = ToolFromProgramName(ExtractFileName(ExecutableFileName())); }
 
 }  // namespace vx

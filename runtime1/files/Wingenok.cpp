@@ -23,6 +23,7 @@ const TThreeBytes UTF8_signature = kUtf8SignatureBytes;
 const std::u16string HexCharactersStr = u"0123456789ABCDEFabcdef";
 const std::u16string HexSignalStr = u"Xx$Hh";
 
+TFormatSettings UserDefaultFormatSettings = FormatSettingsForLCID(UserDefaultLCID());
 TRect Work_Area;
 uint32_t DriveBits = 0;
 
@@ -233,6 +234,7 @@ int32_t TodaysTimeInSeconds(TDateTime t) {
 int32_t SecondsElapsedSince(TDateTime t) { return TodaysTimeInSeconds(Now() - t); }
 
 TDateTime Compilation_DateTime() { return FileDateTime(RunningProgramFileName()); }
+std::u16string Compilation_Date() { return DateToStr(Compilation_DateTime(), UserDefaultFormatSettings); }
 std::u16string Compilation_Year() { return FormatDateTime(u"yyyy", Compilation_DateTime()); }
 
 void SetBatchFileStartNumberTo(int n) { batchCounter = std::max(n, 0); }

@@ -26,6 +26,9 @@ inline constexpr float inch_to_cm = 2.54f;
 inline constexpr float inch_to_mm100 = 2540.0f;
 inline constexpr float mm_to_inch = 1.0f / 25.4f;
 
+// The user's default locale settings (separators, date and time formats),
+// taken when the library loads.
+VX_EXPORT extern TFormatSettings UserDefaultFormatSettings;
 // The desktop work area. The runtime packages have no desktop of their own,
 // so it starts empty; a host with a screen sets it at start-up.
 VX_EXPORT extern TRect Work_Area;
@@ -144,9 +147,10 @@ VX_EXPORT int32_t TodaysTimeInSeconds(TDateTime t);
 // The time-of-day part of (now - t) in whole seconds: it restarts at 0
 // every 24 hours.
 VX_EXPORT int32_t SecondsElapsedSince(TDateTime t);
-// The last-write time of the running program's file, and its year in four
-// digits.
+// The last-write time of the running program's file, that date in the
+// user's short date format, and its year in four digits.
 VX_EXPORT TDateTime Compilation_DateTime();
+VX_EXPORT std::u16string Compilation_Date();
 VX_EXPORT std::u16string Compilation_Year();
 
 // ---- Batch file names ----

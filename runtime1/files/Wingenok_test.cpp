@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/DateTime.h"
+#include "platform/Locales.h"
 #include "platform/SystemInfo.h"
 #include "platform/UString.h"
 #include "runtime1/files/User_questions.h"
@@ -174,6 +175,9 @@ TEST(Wingenok, CompilationDateOfTheRunningProgram) {
   uint16_t y = 0, m = 0, d = 0;
   DecodeDate(built, y, m, d);
   EXPECT_EQ(Compilation_Year(), IntToStr(y));
+  // The user's own date format, taken from the user's locale at load.
+  EXPECT_EQ(UserDefaultFormatSettings.ShortDateFormat, FormatSettingsForLCID(UserDefaultLCID()).ShortDateFormat);
+  EXPECT_NE(Compilation_Date().find(IntToStr(y)), std::u16string::npos);
 }
 
 TEST(Wingenok, BatchCounterNeverNegative) {

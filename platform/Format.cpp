@@ -210,18 +210,25 @@ std::u16string CurrencyText(const Decimal& d, int decimals, const TFormatSetting
   return out;
 }
 
-std::u16string FloatToText(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& s) {
-  precision = std::clamp(precision, 1, kMaxPrecision);
+// Integers keep all their digits (at most 20), so they are never rounded.
+constexpr int kMaxIntegerDigits = 20;
+
+std::u16string DecimalToText(const Decimal& exact, TFloatFormat format, int precision, int digits,
+                             const TFormatSettings& s) {
+  precision = std::clamp(precision, 1, kMaxIntegerDigits);
   const int expDigits = std::clamp(digits, 0, 4);
   const int decimals = std::clamp(digits, 0, kMaxPrecision);
   const bool fixedFamily = format == TFloatFormat::ffFixed || format == TFloatFormat::ffNumber ||
                            format == TFloatFormat::ffCurrency;
-  Decimal d = RoundedDecimal(value, precision, fixedFamily ? decimals : kNoDecimalLimit);
-  if (d.nan || d.infinite) return SpecialText(d);
+  if (exact.nan || exact.infinite) return SpecialText(exact);
+  Decimal d = exact;
+  RoundDecimal(d, precision, fixedFamily ? decimals : kNoDecimalLimit);
   // Fixed forms fall back to the general form when the integer part has
   // more digits than the precision allows.
   if (fixedFamily && d.exponent > precision) {
-    return GeneralText(RoundedDecimal(value, precision, kNoDecimalLimit), precision, 0, s);
+    Decimal general = exact;
+    RoundDecimal(general, precision, kNoDecimalLimit);
+    return GeneralText(general, precision, 0, s);
   }
   switch (format) {
     case TFloatFormat::ffGeneral:
@@ -236,6 +243,20 @@ std::u16string FloatToText(double value, TFloatFormat format, int precision, int
       return CurrencyText(d, decimals, s);
   }
   return {};
+}
+
+std::u16string FloatToText(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& s) {
+  return DecimalToText(ExactDecimal(value), format, std::min(precision, kMaxPrecision), digits, s);
+}
+
+Decimal IntegerDecimal(uint64_t magnitude, bool negative) {
+  Decimal d;
+  d.negative = negative;
+  if (magnitude == 0) return d;
+  d.digits = std::to_string(magnitude);
+  d.exponent = static_cast<int>(d.digits.size());
+  TrimTrailingZeros(d);
+  return d;
 }
 
 // ---- FormatFloat pictures ----
@@ -514,16 +535,15 @@ class FormatParser {
         return hex;
       }
       case u'e':
-        return FloatToText(FloatArg(), TFloatFormat::ffExponent, precision < 0 ? 15 : precision, 3, s_);
+        return NumberText(TFloatFormat::ffExponent, std::min(precision < 0 ? 15 : precision, kMaxPrecision), 3);
       case u'f':
-        return FloatToText(FloatArg(), TFloatFormat::ffFixed, kMaxPrecision, precision < 0 ? 2 : precision, s_);
+        return NumberText(TFloatFormat::ffFixed, -1, precision < 0 ? 2 : precision);
       case u'g':
-        return FloatToText(FloatArg(), TFloatFormat::ffGeneral, precision < 0 ? 15 : precision, 3, s_);
+        return NumberText(TFloatFormat::ffGeneral, std::min(precision < 0 ? 15 : precision, kMaxPrecision), 3);
       case u'n':
-        return FloatToText(FloatArg(), TFloatFormat::ffNumber, kMaxPrecision, precision < 0 ? 2 : precision, s_);
+        return NumberText(TFloatFormat::ffNumber, -1, precision < 0 ? 2 : precision);
       case u'm':
-        return FloatToText(FloatArg(), TFloatFormat::ffCurrency, kMaxPrecision,
-                           precision < 0 ? s_.CurrencyDecimals : precision, s_);
+        return NumberText(TFloatFormat::ffCurrency, -1, precision < 0 ? s_.CurrencyDecimals : precision);
       case u's': {
         std::u16string_view str = ArgOf(FormatArg::Kind::String).AsString();
         if (precision >= 0 && static_cast<size_t>(precision) < str.size()) str = str.substr(0, static_cast<size_t>(precision));
@@ -537,7 +557,19 @@ class FormatParser {
     }
   }
 
-  double FloatArg() { return ArgOf(FormatArg::Kind::Float).AsFloat(); }
+  // A float argument, or an integer (shown with all its digits). A
+  // precision of -1 means the most digits the argument's kind holds.
+  std::u16string NumberText(TFloatFormat format, int precision, int digits) {
+    const FormatArg& a = NextArg();
+    if (a.kind() == FormatArg::Kind::Float) {
+      return DecimalToText(ExactDecimal(a.AsFloat()), format, precision < 0 ? kMaxPrecision : precision, digits, s_);
+    }
+    if (a.kind() != FormatArg::Kind::Integer) FormatError(fmt_);
+    const bool negative = !a.Unsigned64() && a.AsInt() < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(a.AsInt()) : static_cast<uint64_t>(a.AsInt());
+    return DecimalToText(IntegerDecimal(magnitude, negative), format, precision < 0 ? kMaxIntegerDigits : precision,
+                         digits, s_);
+  }
 
   static uint64_t UnsignedOf(const FormatArg& a) {
     return a.Wide() ? static_cast<uint64_t>(a.AsInt()) : static_cast<uint32_t>(a.AsInt());

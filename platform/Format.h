@@ -33,6 +33,7 @@ class VX_EXPORT FormatArg {
   FormatArg(const std::u16string& s) : kind_(Kind::String), str_(s) {}
   FormatArg(const char16_t* s) : kind_(Kind::String), str_(s ? std::u16string_view(s) : std::u16string_view()) {}
   FormatArg(const void* p) : kind_(Kind::Pointer), ptr_(p) {}
+  FormatArg(const char*) = delete;  // 8-bit text must be converted first
   Kind kind() const { return kind_; }
   int64_t AsInt() const { return int_; }
   bool Wide() const { return wide_; }
@@ -56,7 +57,8 @@ class VX_EXPORT FormatArg {
 // Delphi-style formatting: "%" [index ":"] ["-"] [width] ["." precision] type,
 // with width and precision also given as "*" (taken from the arguments).
 // Types: d u x (integers; precision = minimum digits), e f g n m (floats; f
-// and n default to 2 decimals, n and m group thousands, m is money), s
+// and n default to 2 decimals, n and m group thousands, m is money; an
+// integer argument is accepted too and keeps all its digits), s
 // (strings; precision = maximum length), p (pointer), and %% for "%".
 // Raises EConvertError when a specifier does not match its argument or an
 // argument is missing.

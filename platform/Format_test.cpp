@@ -118,6 +118,10 @@ TEST(Format, SpecifiersWidthsAndIndexes) {
   EXPECT_EQ(f(u"%1:s %0:s %s", {u"a", u"b"}), "b a b");
   EXPECT_EQ(f(u"[%*d|%-*d|%.*f]", {5, 42, 4, 7, 1, 2.25}), "[   42|7   |2.3]");
   EXPECT_EQ(f(u"no args", {}), "no args");
+  // Integers for number specifiers keep every digit.
+  EXPECT_EQ(f(u"%0.n|%.2n|%.1f|%m", {int64_t{9007199254740993}, -5, 7, 12}),
+            "9,007,199,254,740,993|-5.00|7.0|$12.00");
+  EXPECT_EQ(f(u"%0.n", {uint64_t{18446744073709551615ULL}}), "18,446,744,073,709,551,615");
 
   TFormatSettings fr = en;
   fr.DecimalSeparator = u',';
@@ -131,7 +135,7 @@ TEST(Format, SpecifiersWidthsAndIndexes) {
 TEST(Format, MismatchedOrMissingArgumentsRaise) {
   EXPECT_THROW(Format(u"%d", {u"x"}), EConvertError);
   EXPECT_THROW(Format(u"%s", {5}), EConvertError);
-  EXPECT_THROW(Format(u"%f", {5}), EConvertError);
+  EXPECT_THROW(Format(u"%f", {u"5"}), EConvertError);
   EXPECT_THROW(Format(u"%q", {5}), EConvertError);
   EXPECT_THROW(Format(u"50%", {}), EConvertError);
   EXPECT_THROW(Format(u"%s %s", {u"a"}), EConvertError);

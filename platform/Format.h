@@ -25,6 +25,9 @@ class VX_EXPORT FormatArg {
   FormatArg(T v) : kind_(Kind::Integer), int_(static_cast<int64_t>(v)), wide_(sizeof(T) > 4) {
     if constexpr (std::is_unsigned_v<T> && sizeof(T) >= 8) unsigned64_ = true;
   }
+  template <class E>
+    requires std::is_enum_v<E>
+  FormatArg(E v) : FormatArg(static_cast<std::underlying_type_t<E>>(v)) {}
   FormatArg(char16_t c) : kind_(Kind::String), isChar_(true), c16_(c) {}
   FormatArg(double v) : kind_(Kind::Float), float_(v) {}
   FormatArg(float v) : kind_(Kind::Float), float_(v) {}

@@ -103,7 +103,8 @@ TEST(Format, SpecifiersWidthsAndIndexes) {
   EXPECT_EQ(f(u"[%5s|%-5s|%.2s]", {u"abc", u"abc", u"abc"}), "[  abc|abc  |ab]");
   EXPECT_EQ(f(u"%s", {std::u16string(u"x")}), "x");
   EXPECT_EQ(f(u"%s%s", {u'a', u'b'}), "ab");
-  EXPECT_EQ(f(u"%d %d", {-42, int64_t{1} << 40}), "-42 1099511627776");
+  enum Small : uint8_t { small_seven = 7 };
+  EXPECT_EQ(f(u"%d %d %d", {-42, int64_t{1} << 40, small_seven}), "-42 1099511627776 7");
   EXPECT_EQ(f(u"%.4d|%5.4d|%5.4d|%.2d|%.2d", {-500, -500, 42, 5, 2015}), "-0500|-0500| 0042|05|2015");
   EXPECT_EQ(f(u"%u %x %.8x %x", {-1, 255, 255, -1}), "4294967295 FF 000000FF FFFFFFFF");
   EXPECT_EQ(f(u"%x", {int64_t{-1}}), "FFFFFFFFFFFFFFFF");

@@ -268,16 +268,16 @@ void SetOk(bool* ok, bool value) {
   if (ok) *ok = value;
 }
 
-std::u16string DecodeSingleByte(const SingleByteTables& t, std::string_view bytes, bool* ok) {
-  std::u16string out(bytes.size(), u'\0');
-  bool allDefined = true;
+void DecodeSingleByte(const SingleByteTables& t, std::string_view bytes, std::u16string& out, bool* ok) {
+  out.resize(bytes.size());
   const auto* src = reinterpret_cast<const uint8_t*>(bytes.data());
-  for (size_t i = 0; i < bytes.size(); ++i) out[i] = t.toUnicode[src[i]];
+  char16_t* dst = out.data();
+  for (size_t i = 0; i < bytes.size(); ++i) dst[i] = t.toUnicode[src[i]];
   if (ok) {
+    bool allDefined = true;
     for (size_t i = 0; i < bytes.size() && allDefined; ++i) allDefined = t.byteDefined.test(src[i]);
     *ok = allDefined;
   }
-  return out;
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
@@ -341,26 +341,28 @@ bool IsSingleByteCodePage(uint32_t codePage) {
 }
 
 std::u16string CodePageToUtf16(uint32_t codePage, std::string_view bytes, bool* ok) {
+  std::u16string out;
+  CodePageToUtf16(codePage, bytes, out, ok);
+  return out;
+}
+
+void CodePageToUtf16(uint32_t codePage, std::string_view bytes, std::u16string& out, bool* ok) {
   if (codePage == kCodePageUtf8) {
     SetOk(ok, IsWellFormedUtf8(bytes));
-    return Utf8ToUtf16(bytes);
+    out = Utf8ToUtf16(bytes);
+    return;
   }
   int index = IndexOf(codePage);
-  if (index < 0) {
-    SetOk(ok, false);
-    return {};
-  }
-  const SingleByteTables& t = TablesFor(index);
-  if (t.singleByte) return DecodeSingleByte(t, bytes, ok);
-  std::u16string out;
-  ThreadConverter* tc = ConverterFor(index);
+  const SingleByteTables* t = index < 0 ? nullptr : &TablesFor(index);
+  if (t && t->singleByte) return DecodeSingleByte(*t, bytes, out, ok);
+  ThreadConverter* tc = t ? ConverterFor(index) : nullptr;
   if (!tc || !IcuConvert(tc->conv.get(), bytes.data(), bytes.size(), out, bytes.size() + 1, ToUnicodeStep)) {
     SetOk(ok, false);
-    return {};
+    out.clear();
+    return;
   }
   SetOk(ok, !tc->substituted);
   if (codePage == kShiftJis) std::transform(out.begin(), out.end(), out.begin(), UndoControlSwap);
-  return out;
 }
 
 std::string Utf16ToCodePage(uint32_t codePage, std::u16string_view text, bool* ok) {

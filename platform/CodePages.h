@@ -36,6 +36,9 @@ VX_EXPORT bool IsSingleByteCodePage(uint32_t codePage);
 
 VX_EXPORT std::u16string CodePageToUtf16(uint32_t codePage, std::string_view bytes, bool* ok = nullptr);
 VX_EXPORT std::string Utf16ToCodePage(uint32_t codePage, std::u16string_view text, bool* ok = nullptr);
+// Decoding into a string the caller keeps, so that repeated decoding (file
+// after file) reuses its memory.
+VX_EXPORT void CodePageToUtf16(uint32_t codePage, std::string_view bytes, std::u16string& out, bool* ok = nullptr);
 
 // The same in the system ANSI code page and in the OEM code page.
 VX_EXPORT std::u16string AnsiToUtf16(std::string_view bytes, bool* ok = nullptr);

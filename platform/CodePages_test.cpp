@@ -133,6 +133,13 @@ TEST(CodePages, UnknownCodePageGivesEmptyResultAndFalse) {
   EXPECT_EQ(Utf16ToCodePage(12345, u"abc", &ok), "");
   EXPECT_FALSE(ok);
   EXPECT_FALSE(IsSupportedCodePage(12345));
+  std::u16string kept = u"longer old text";
+  CodePageToUtf16(12345, "abc", kept, &ok);
+  EXPECT_EQ(kept, u"");
+  kept = u"longer old text";
+  CodePageToUtf16(1252, "\x80x", kept, &ok);  // a kept string takes exactly the new text
+  EXPECT_EQ(kept, u"\u20ACx");
+  EXPECT_TRUE(ok);
   EXPECT_FALSE(SetSystemAnsiCodePage(12345));
   EXPECT_EQ(SystemAnsiCodePage(), 1252u);
 }

@@ -13,6 +13,8 @@
 #include "platform/RunningProgram.h"
 #include "platform/SystemInfo.h"
 #include "platform/UString.h"
+#include "runtime1/files/Logging_utilities.h"
+#include "runtime1/files/Mykpsmall.h"
 #include "runtime1/files/User_questions.h"
 #include "runtime1/strings/Generalruntime1const.h"
 
@@ -30,6 +32,12 @@ uint32_t DriveBits = 0;
 namespace {
 int batchCounter = 0;
 
+struct WingenokFinaliser {
+  WingenokFinaliser() { (void)GetLogFilename(); }  // the log outlives this unit
+  ~WingenokFinaliser() { FinaliseWingenok(); }
+};
+const WingenokFinaliser kFinaliser;
+
 // File systems here are reached by paths, not drive letters: the
 // logical-drive mask is empty, so no letter names a present drive.
 bool DrivePresent() {
@@ -37,6 +45,10 @@ bool DrivePresent() {
   return false;
 }
 }  // namespace
+
+void FinaliseWingenok() {
+  if (keeping_log) AddToLogFile(u"quit wingenok, ", false);
+}
 
 std::u16string Lowercase(uint32_t locale, std::u16string_view s) { return LowerCaseLocale(s, locale); }
 std::u16string Uppercase(uint32_t locale, std::u16string_view s) { return UpperCaseLocale(s, locale); }
@@ -131,6 +143,7 @@ void AddSubFolders(TStringList& list, const std::u16string& folder) {
   std::sort(entries.begin(), entries.end(),
             [](const TFolderEntry& a, const TFolderEntry& b) { return a.Name < b.Name; });
   for (const TFolderEntry& entry : entries) {
+    MyYieldProcess();
     if (!(entry.Attr & faDirectory) || (entry.Attr & faHidden) || entry.Name.starts_with(u'.')) continue;
     const std::u16string path = IncludeTrailingPathDelimiter(folder) + entry.Name;
     list.Add(path);
@@ -176,6 +189,7 @@ bool ForcedToBeNewFile(std::u16string& name) {
   if (name.find(u'.', nameStart) == std::u16string::npos) name += u'.';
   const std::u16string extension = name.substr(name.rfind(u'.'));
   while (FileExists(name)) {
+    MyYieldProcess();
     name.erase(name.rfind(u'.'));
     batchCounter = batchCounter < INT32_MAX ? batchCounter + 1 : 0;
     std::u16string number = IntToStr(batchCounter);

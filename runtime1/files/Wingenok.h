@@ -153,6 +153,10 @@ VX_EXPORT TDateTime Compilation_DateTime();
 VX_EXPORT std::u16string Compilation_Date();
 VX_EXPORT std::u16string Compilation_Year();
 
+// What the unit does when the library is unloaded (it runs then by itself):
+// notes "quit wingenok, " in the log when the log is kept.
+VX_EXPORT void FinaliseWingenok();
+
 // ---- Batch file names ----
 // A process-wide counter numbers the copies that ForcedToBeNewFile makes.
 

@@ -5,7 +5,10 @@
 
 #include "platform/Exception.h"
 #include "platform/TestTempFolder.h"
+#include "runtime1/files/Logging_utilities.h"
+#include "runtime1/files/Mykpsmall.h"
 #include "runtime1/files/User_questions.h"
+#include "runtime1/text/Myunicodenew.h"
 #include "runtime1/files/Wingenok.h"
 
 namespace vx {
@@ -40,6 +43,14 @@ TEST_F(WingenokFiles, ForcedToBeNewFileAddsCounters) {
   // a.txt is taken, so is a_001.txt: that name keeps its counter and gets another.
   EXPECT_EQ(name, Path("a_001_002.txt"));
   EXPECT_EQ(GetBatchFileStartNumber(), 2);
+
+  int yields = 0;
+  AYieldProcessProc = [&] { ++yields; };
+  name = Path("a.txt");
+  ForcedToBeNewFile(name);
+  AYieldProcessProc = nullptr;
+  EXPECT_EQ(name, Path("a_003.txt"));
+  EXPECT_EQ(yields, 1);  // once per clash
 
   SetBatchFileStartNumberTo(999);
   name = Path("a.txt");
@@ -106,6 +117,27 @@ TEST_F(WingenokFiles, SubFoldersDepthFirstWithoutHiddenOnes) {
   EXPECT_TRUE(sIsADirectory(Path("a/x")));
   EXPECT_FALSE(sIsADirectory(Path("a/file.txt")));
   EXPECT_FALSE(sIsADirectory(Path("nothing")));
+}
+
+TEST_F(WingenokFiles, UnitsNoteTheirShutdownInTheLog) {
+  const std::u16string log = Path("log.txt");
+  SetLogFilename(log);
+  keeping_log = false;
+  FinaliseWingenok();  // log off: nothing written
+  keeping_log = true;
+  FinaliseWingenok();
+  FinaliseMyunicodenew();
+  keeping_log = false;
+  FinaliseLogging();
+  const std::string bytes = ReadBytes("log.txt");
+  std::u16string text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    text += static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+  const size_t wingenok = text.find(u"quit wingenok, ");
+  ASSERT_NE(wingenok, std::u16string::npos);
+  EXPECT_EQ(text.find(u"quit wingenok, ", wingenok + 1), std::u16string::npos);
+  EXPECT_NE(text.find(u"quit myUnicodeNew, "), std::u16string::npos);
+  EXPECT_EQ(text.find(u"\r\n"), std::u16string::npos);  // no line ends
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/UString.h"
+#include "runtime1/files/Logging_utilities.h"
+#include "runtime1/files/Mykpsmall.h"
 
 namespace vx {
 namespace {
@@ -77,6 +79,7 @@ int ReplaceHashCodes(std::u16string& text, int result) {
   for (;;) {
     const size_t hash = text.find(u'#', from);
     if (hash == std::u16string::npos) return result;
+    MyYieldProcess();
     size_t end = hash + 1;
     while (end < text.size() && text[end] >= u'0' && text[end] <= u'9') ++end;
     const long code = ParseCode(std::u16string_view(text).substr(hash + 1, end - hash - 1));
@@ -89,6 +92,12 @@ int ReplaceHashCodes(std::u16string& text, int result) {
     from = hash;
   }
 }
+
+struct MyunicodenewFinaliser {
+  MyunicodenewFinaliser() { (void)GetLogFilename(); }  // the log outlives this unit
+  ~MyunicodenewFinaliser() { FinaliseMyunicodenew(); }
+};
+const MyunicodenewFinaliser kFinaliser;
 
 bool PlatformTextExtentExPoint(HDC dc, const char16_t* text, int count, int maxExtent, int& fit,
                                std::vector<int>& dx, TSize& size) {
@@ -143,6 +152,10 @@ int MyFormatValidNumberStr(std::u16string& text) {
 
 void FillWChar(char16_t* buffer, int sizeInBytes, char16_t c) {
   if (buffer != nullptr && sizeInBytes >= 2) std::fill_n(buffer, sizeInBytes / 2, c);
+}
+
+void FinaliseMyunicodenew() {
+  if (keeping_log) AddToLogFile(u"quit myUnicodeNew, ", false);
 }
 
 bool GetTextExtentW(HDC dc, const char16_t* text, int count, TSize& size) {

@@ -65,4 +65,8 @@ using TGetTextExtentExPointWFunc = bool (*)(HDC dc, const char16_t* lpszStr, int
                                             int& lpnFit, std::vector<int>& alpDX, TSize& lpSize);
 VX_EXPORT extern TGetTextExtentExPointWFunc MyGetTextExtentExPointW;
 
+// What the unit does when the library is unloaded (it runs then by itself):
+// notes "quit myUnicodeNew, " in the log when the log is kept.
+VX_EXPORT void FinaliseMyunicodenew();
+
 }  // namespace vx

@@ -1,5 +1,7 @@
 #include "runtime1/text/Utf8_unit.h"
 
+#include "runtime1/files/Mykpsmall.h"
+
 namespace vx {
 
 std::string UTF8SignatureAsUTF8String() {
@@ -69,6 +71,7 @@ bool CheckedUTF(std::string_view text, bool& allSingleBytes) {
   allSingleBytes = true;
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   for (size_t i = 0; i < text.size(); ++i) {
+    MyYieldProcess();
     const int trail = TrailingBytesForUTF8(bytes[i]);
     if (i + static_cast<size_t>(trail) >= text.size()) return false;
     if (!IsLegalUTF8Sequence(bytes + i, trail + 1)) return false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/UString.h"
+#include "runtime1/files/Mykpsmall.h"
 
 namespace vx {
 namespace {
@@ -43,6 +44,15 @@ TEST(Utf8Checked, StopsAtFirstMultiByteSequence) {
     EXPECT_EQ(CheckedUTF(c.bytes, allSingle), c.result) << testing::PrintToString(c.bytes);
     EXPECT_EQ(allSingle, c.allSingle) << testing::PrintToString(c.bytes);
   }
+}
+
+TEST(Utf8Checked, YieldsForEachLeadByte) {
+  int yields = 0;
+  AYieldProcessProc = [&] { ++yields; };
+  bool allSingle = false;
+  CheckedUTF("ab\xC3\xA9zz", allSingle);  // a, b, then the sequence that ends the check
+  AYieldProcessProc = nullptr;
+  EXPECT_EQ(yields, 3);
 }
 
 // The sequence test against the platform's strict UTF-8 validator, which

@@ -58,9 +58,6 @@ Decimal ExactDecimal(double v) {
   return d;
 }
 
-// Digit strings are set with assign(1, c) rather than = "c": g++ 12 at -O3
-// reports a false -Wrestrict overlap for the literal assignment.
-
 // Keeps at most `precision` significant digits and `decimals` digits after
 // the point, rounding half away from zero.
 void RoundDecimal(Decimal& d, int precision, int decimals) {
@@ -77,7 +74,7 @@ void RoundDecimal(Decimal& d, int precision, int decimals) {
   if (up) {
     while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
     if (d.digits.empty()) {
-      d.digits.assign(1, '1');
+      d.digits.assign(1, '1');  // not a literal assignment: g++ 12 -O3 warns falsely on it
       d.exponent += 1;
     } else {
       d.digits.back() = static_cast<char>(d.digits.back() + 1);
@@ -139,7 +136,7 @@ std::u16string FixedText(const Decimal& d, int decimals, bool grouped, const TFo
   std::u16string out;
   if (d.negative && !d.IsZero()) out.push_back(u'-');
   std::string integer = IntegerDigits(d);
-  if (integer.empty()) integer.assign(1, '0');
+  if (integer.empty()) integer = "0";
   if (grouped) {
     AppendGrouped(out, integer, s.ThousandSeparator);
   } else {

@@ -74,7 +74,7 @@ void RoundDecimal(Decimal& d, int precision, int decimals) {
   if (up) {
     while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
     if (d.digits.empty()) {
-      d.digits.assign(1, '1');  // not a literal assignment: g++ 12 -O3 warns falsely on it
+      d.digits = "1";
       d.exponent += 1;
     } else {
       d.digits.back() = static_cast<char>(d.digits.back() + 1);

@@ -107,3 +107,19 @@ std::u16string JulianDateStrFromTimelineData(int32_t n, const TTimeLineDataRec& 
 }
 
 }  // namespace vx
+
+namespace vx {
+
+void StoreRecord(const TMutual_info_settings32& rec, uint8_t* out) {
+  TMutual_info_settings32 stored = rec;
+  if (stored.spare_stop <= 5) stored.spare_stop = static_cast<Tcollocates_stop_at_type>(kMutualInfoSettingsMark);
+  StoreRecord<TMutual_info_settings32>(stored, out);
+}
+
+std::array<uint8_t, TMutual_info_settings32::kStoredSize> StoredBytes(const TMutual_info_settings32& rec) {
+  std::array<uint8_t, TMutual_info_settings32::kStoredSize> bytes{};
+  StoreRecord(rec, bytes.data());
+  return bytes;
+}
+
+}  // namespace vx

@@ -1,0 +1,193 @@
+// Stored settings and entry records against golden bytes generated from their
+// field maps (tools/make_record_fixtures.py).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/MemoryStream.h"
+#include "runtime1/definitions/Wdef.h"
+#include "runtime1/definitions/Wdef_old.h"
+
+namespace vx {
+namespace {
+
+std::vector<uint8_t> ReadFixture(const std::string& name) {
+  std::ifstream in(std::string(VX_TESTDATA_DIR) + "/definitions/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << "missing testdata/definitions/" << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> ReadLines(const std::string& name) {
+  const std::vector<uint8_t> bytes = ReadFixture(name);
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+template <class T>
+struct IsU16Array : std::false_type {};
+template <size_t N>
+struct IsU16Array<std::array<char16_t, N>> : std::true_type {};
+template <class T>
+struct IsByteArray : std::false_type {};
+template <size_t N>
+struct IsByteArray<std::array<uint8_t, N>> : std::true_type {};
+
+// Lists every stored field of a record as "path=value", in the fixture's notation.
+class FieldDumper {
+ public:
+  FieldDumper(std::string prefix, std::vector<std::string>& out) : prefix_(std::move(prefix)), out_(out) {}
+
+  template <class T>
+  void operator()(size_t /*offset*/, T& value, const char* name) {
+    Dump(prefix_ + name, value);
+  }
+
+ private:
+  template <class T>
+  void Dump(const std::string& path, T& value) {
+    if constexpr (record_fields_detail::StoredRecord<T>) {
+      FieldDumper nested(path + ".", out_);
+      VisitFields(nested, value);
+    } else if constexpr (IsU16Array<T>::value) {
+      std::string text;
+      for (char16_t c : value) {
+        if (c == 0) break;
+        text += static_cast<char>(c);
+      }
+      out_.push_back(path + "=" + text);
+    } else if constexpr (IsByteArray<T>::value) {
+      std::string hex;
+      char two[3];
+      for (uint8_t b : value) {
+        std::snprintf(two, sizeof two, "%02x", b);
+        hex += two;
+      }
+      out_.push_back(path + "=" + hex);
+    } else if constexpr (record_fields_detail::IsStdArray<T>::value) {
+      for (size_t i = 0; i < value.size(); ++i) Dump(path + "[" + std::to_string(i) + "]", value[i]);
+    } else if constexpr (record_fields_detail::IsSmallSet<T>::value) {
+      out_.push_back(path + "=" + std::to_string(value.ToBits()));
+    } else if constexpr (std::is_floating_point_v<T>) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.6f", static_cast<double>(value));
+      out_.push_back(path + "=" + text);
+    } else if constexpr (std::is_enum_v<T>) {
+      out_.push_back(path + "=" + std::to_string(static_cast<unsigned>(value)));
+    } else {
+      out_.push_back(path + "=" + std::to_string(+value));
+    }
+  }
+
+  std::string prefix_;
+  std::vector<std::string>& out_;
+};
+
+template <class R>
+std::vector<std::string> DumpRecord(R& rec) {
+  std::vector<std::string> lines;
+  FieldDumper dumper("", lines);
+  VisitFields(dumper, rec);
+  return lines;
+}
+
+// Decoding the fixture gives its values; encoding them gives the writer's
+// bytes (Booleans 0/1, reserved, padding and in-memory slots zero); the
+// writer's bytes read back to the same record.
+template <class R>
+void CheckGolden(const std::string& name) {
+  SCOPED_TRACE(name);
+  const std::vector<uint8_t> in = ReadFixture(name + ".in.bin");
+  const std::vector<uint8_t> out = ReadFixture(name + ".out.bin");
+  ASSERT_EQ(in.size(), R::kStoredSize);
+  ASSERT_EQ(out.size(), R::kStoredSize);
+
+  R rec = LoadRecord<R>(in.data());
+  EXPECT_EQ(DumpRecord(rec), ReadLines(name + ".values.txt"));
+  const auto written = StoredBytes(rec);
+  EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), out);
+
+  R again = LoadRecord<R>(out.data());
+  EXPECT_EQ(DumpRecord(again), DumpRecord(rec));
+}
+
+TEST(StoredRecords, GoldenBytesOfEveryRecord) {
+  CheckGolden<cluster_rec_type>("cluster_rec_type");
+  CheckGolden<T3SortFeatures>("T3SortFeatures");
+  CheckGolden<text_stats_rec>("text_stats_rec");
+  CheckGolden<TGridColumnDataRec32>("TGridColumnDataRec32");
+  CheckGolden<fixed_character_format_rec32>("fixed_character_format_rec32");
+  CheckGolden<old_fixed_character_format_rec>("old_fixed_character_format_rec");
+  CheckGolden<fixed_lang_details_rec32>("fixed_lang_details_rec32");
+  CheckGolden<text_segment_rec>("text_segment_rec");
+  CheckGolden<textsett_rec32>("textsett_rec32");
+  CheckGolden<TConcSettingsRec32>("TConcSettingsRec32");
+  CheckGolden<TLinksMaxMinRec>("TLinksMaxMinRec");
+  CheckGolden<VX_keywords_settings_type32>("VX_keywords_settings_type32");
+  CheckGolden<TMutual_info_settings32>("TMutual_info_settings32");
+  CheckGolden<TMutualInfo_recFeb2016>("TMutualInfo_recFeb2016");
+  CheckGolden<grid_head_type32>("grid_head_type32");
+  CheckGolden<one_text_stats_rec_old_base>("one_text_stats_rec_old_base");
+  CheckGolden<TOne_text_stats_rec>("TOne_text_stats_rec");
+  CheckGolden<TChosenFile_BaseRec>("TChosenFile_BaseRec");
+  CheckGolden<TFileInfoExtraStatsRec>("TFileInfoExtraStatsRec");
+}
+
+TEST(StoredRecords, InMemoryOnlySlotsComeBackEmptyAndAreWrittenAsZero) {
+  std::vector<uint8_t> bytes(TChosenFile_BaseRec::kStoredSize, 0xA5);
+  TChosenFile_BaseRec chosen = LoadRecord<TChosenFile_BaseRec>(bytes.data());
+  EXPECT_EQ(chosen.jump_to, nullptr);
+  EXPECT_TRUE(chosen.ShortFileName.empty());
+
+  grid_head_type32 head;
+  head.hint = u"a hint";
+  head.heading = u"Word";
+  const auto stored = StoredBytes(head);
+  EXPECT_EQ(std::vector<uint8_t>(stored.begin() + 196, stored.end()), std::vector<uint8_t>(8, 0));
+  EXPECT_TRUE(LoadRecord<grid_head_type32>(stored.data()).heading.empty());
+}
+
+TEST(StoredRecords, AssociationSettingsAreNeverStoredAsTheOlderLayout) {
+  // A reader takes a first byte of 5 or less for the 32-byte generation.
+  for (uint8_t stop : {0, 3, 5, 6, 7, 200}) {
+    TMutual_info_settings32 settings;
+    settings.spare_stop = static_cast<Tcollocates_stop_at_type>(stop);
+    settings.stop_at = coll_stop_sentence;
+    EXPECT_EQ(StoredBytes(settings)[0], stop <= 5 ? kMutualInfoSettingsMark : stop) << int(stop);
+    TMemoryStream stream;
+    ASSERT_TRUE(WriteRecord(stream, settings));
+    stream.SetPosition(0);
+    uint8_t first = 0;
+    stream.Read(&first, 1);
+    EXPECT_GT(first, 5);
+  }
+}
+
+TEST(StoredRecords, StreamReadStopsShortOfATruncatedRecord) {
+  TConcSettingsRec32 settings;
+  settings.entries = 42;
+  TMemoryStream stream;
+  ASSERT_TRUE(WriteRecord(stream, settings));
+  stream.SetSize(TConcSettingsRec32::kStoredSize - 1);
+  stream.SetPosition(0);
+  TConcSettingsRec32 read;
+  EXPECT_FALSE(ReadRecord(stream, read));
+  EXPECT_EQ(read.entries, 0);
+
+  stream.SetPosition(0);
+  stream.SetSize(0);
+  ASSERT_TRUE(WriteRecord(stream, settings));
+  stream.SetPosition(0);
+  ASSERT_TRUE(ReadRecord(stream, read));
+  EXPECT_EQ(read.entries, 42);
+}
+
+}  // namespace
+}  // namespace vx

@@ -25,4 +25,26 @@ inline const std::string& BibleText() {
   return text;
 }
 
+// `lines` (text of lines ending "\n") with `extra` after every `every`-th
+// line, repeated and cut to exactly `size` units.
+template <class String>
+String InterleaveAndRepeat(const String& lines, const String& extra, size_t every, size_t size) {
+  String out;
+  out.reserve(size);
+  size_t line = 0, at = 0;
+  while (out.size() < size) {
+    size_t end = lines.find(typename String::value_type('\n'), at);
+    if (end == String::npos) {
+      if (at == 0) break;  // no complete line to repeat
+      at = 0;
+      continue;
+    }
+    out.append(lines, at, end + 1 - at);
+    at = end + 1;
+    if (++line % every == 0) out += extra;
+  }
+  out.resize(size);
+  return out;
+}
+
 }  // namespace vx::bench

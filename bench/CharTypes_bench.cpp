@@ -26,21 +26,7 @@ const std::u16string& MixedText() {
         "Ξεσκεπάζω την ψυχοφθόρα βδελυγμία. Съешь же ещё этих мягких булок. דג סקרן שט בים. "
         "نص حكيم له سر قاطع. いろはにほへと ちりぬるを。\n");
     const std::u16string bible = vx::Utf8ToUtf16(vx::bench::BibleText());
-    std::u16string out;
-    out.reserve(kUnits);
-    size_t verse = 0, at = 0;
-    while (out.size() < kUnits) {
-      size_t end = bible.find(u'\n', at);
-      if (end == std::u16string::npos) {
-        at = 0;
-        continue;
-      }
-      out.append(bible, at, end + 1 - at);
-      at = end + 1;
-      if (++verse % 10 == 0) out += other;
-    }
-    out.resize(kUnits);
-    return out;
+    return vx::bench::InterleaveAndRepeat(bible, other, 10, kUnits);
   }();
   return text;
 }

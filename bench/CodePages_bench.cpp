@@ -25,21 +25,7 @@ const std::string& Windows1252Text() {
     const std::string accented = vx::Utf16ToCodePage(
         1252, u"Voix ambigu\u00EB d\u2019un c\u0153ur qui, au z\u00E9phyr, pr\u00E9f\u00E8re \u201Cles kiwis\u201D \u2014 5 \u20AC.\n");
     const std::string& bible = vx::bench::BibleText();
-    std::string out;
-    out.reserve(kTextBytes);
-    size_t verse = 0, at = 0;
-    while (out.size() < kTextBytes) {
-      size_t end = bible.find('\n', at);
-      if (end == std::string::npos) {
-        at = 0;
-        continue;
-      }
-      out.append(bible, at, end + 1 - at);
-      at = end + 1;
-      if (++verse % 10 == 0) out += accented;
-    }
-    out.resize(kTextBytes);
-    return out;
+    return vx::bench::InterleaveAndRepeat(bible, accented, 10, kTextBytes);
   }();
   return text;
 }

@@ -4,6 +4,12 @@
 #include <cstring>
 
 #include "platform/ByteOrder.h"
+#include "platform/CaseMapping.h"
+#include "platform/CodePages.h"
+#include "platform/FileStream.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "runtime1/files/Logging_utilities.h"
 #include "platform/DateTime.h"
 
 namespace vx {
@@ -120,6 +126,338 @@ std::array<uint8_t, TMutual_info_settings32::kStoredSize> StoredBytes(const TMut
   std::array<uint8_t, TMutual_info_settings32::kStoredSize> bytes{};
   StoreRecord(rec, bytes.data());
   return bytes;
+}
+
+}  // namespace vx
+
+// ---- List kinds and the stored-file header ----
+
+namespace vx {
+
+const std::array<std::u16string_view, kListTypeCount> list_type_as_string = {
+    u"Word list", u"Key word list", u"Keywords Database", u"Detailed Consistency Relations List",
+    u"Detailed Consistency List", u"Collocate List", u"Promin as Tallier", u"KWDBase as Tallier",
+    u"Associates as Tallier", u"Clumps as Tallier", u"Concordance list", u"Promin Plot list",
+    u"Concordance Plot list", u"Concordance Cluster List", u"Concordance Pattern List", u"Associate List",
+    u"Clump List", u"Filename List", u"Link List", u"Statistics List", u"Timeline List", u"Aligner List",
+    u"Text List", u"Tallier Index List", u"Promin Cluster list", u"", u"Notes", u"source text",
+    u"Mutual Information List", u"Viewer List", u"VXConcgram List", u"Markup List", u"Section List",
+    u"Chargram List", u"", u"", u"", u"", u"", u"", u"", u"", u"Sort"};
+
+const std::array<std::string_view, kListTypeCount> list_signature32 = {
+    "Word List32", "Key Word List32", "Promin Database32", "Detailed Consistency Relations List32",
+    "Detailed Consistency List32", "Collocate List32", "Promin as Tallier32", "KWDBase as Tallier32",
+    "Associates as Tallier32", "Clumps as Tallier32", "Concordance32", "Promin Plot32", "Concordance Plot32",
+    "Concordance Cluster List32", "Concordance Pattern List32", "Associate List32", "Clump List32",
+    "Filename List32", "Link List32", "Statistics List32", "Timeline List32", "Aligner List32", " Text List32",
+    "Tallier Index List32", "Promin ClusterList32", "", "Notes", "source text", "Mutual Information List32",
+    "Viewer List32", "VXConcGram List32", "Markup List32", "Section List32", "CharGram List32", "spare10",
+    "lt_boll", "lt_boll2", "lt_boll3", "ly_boll4", "lt_boll5", "lt_bol6", "lt_bol7", "lt_bol8"};
+
+const std::array<std::string_view, kListTypeCount> old_list_signature = {
+    "Word Lister", "Key Word List", "Promin Database (v. 2)", "Simple Consistency List",
+    "Detailed Consistency List", "Collocate List", "Promin as Tallier", "KWDBase as Tallier",
+    "Associates as Tallier", "Clumps as Tallier", "Concordancer", "Promin Plot", "Concordance Plot",
+    "Concordance Cluster List", "Concordance Pattern List", "Associate List", "Clump List", "Filename List",
+    "Link List", "Statistics List", "Ratio Stats List", "Aligner List", " Text List", "Tallier Index List"};
+
+const TListTypeSet SaveableListTypes = {
+    lt_word_list,        lt_keyword_list, lt_KW_database_list,       lt_detailed_consistency_list,
+    lt_concordance_list, lt_statistics_list, lt_aligner_list,        lt_aligner_plaintext_list,
+    lt_wordlist_index_list, lt_relationship_list, lt_viewer_list,    lt_concgram_list,
+    lt_chargram_list};
+const TListTypeSet LemmatisableListTypes = {
+    lt_word_list,           lt_keyword_list,   lt_detailed_consistency_list, lt_collocate_list,
+    lt_KW_plot_list,        lt_concordance_plot_list, lt_concordance_cluster_list, lt_associate_list,
+    lt_clump_list,          lt_wordlist_index_list, lt_kw_cluster_list,  lt_chargram_list};
+
+namespace {
+
+// Default extensions by list kind; empty where a kind has none.
+constexpr std::array<std::u16string_view, kListTypeCount> kListExtensions = {
+    u".lst", u".kws", u".kdb", u".lst", u".lst", u".col", u".lst", u".lst", u".lst", u".lst", u".cnc",
+    u".kpl", u".cpl", u".ccl", u".cpt", u".ass", u".clp", u".fil", u".klk", u".lst", u".tml", u".ali",
+    u".txt", u".tokens", u"", u"", u"", u"", u".mut", u".vwr", u".base_pairs", u"", u"", u".cgr"};
+
+// The tool of each list kind; tt_no_tool stands for "the running tool".
+constexpr std::array<tool_type, kListTypeCount> kListTools = {
+    tt_wordlist, tt_keywords, tt_keywords, tt_wordlist, tt_wordlist, tt_concord, tt_wordlist, tt_wordlist,
+    tt_wordlist, tt_wordlist, tt_concord, tt_keywords, tt_concord, tt_concord, tt_concord, tt_keywords,
+    tt_keywords, tt_controller, tt_keywords, tt_wordlist, tt_concord, tt_viewer, tt_viewer, tt_wordlist,
+    tt_keywords, tt_controller, tt_no_tool, tt_controller, tt_wordlist, tt_viewer, tt_concgram, tt_controller,
+    tt_controller, tt_chargrams, tt_no_tool, tt_controller, tt_controller, tt_controller, tt_controller,
+    tt_controller, tt_controller, tt_controller, tt_controller};
+
+constexpr std::array<std::u16string_view, 7> kIndexFileExtensions = {
+    u".markup", u".types", u".tokens", u".base_pairs", u".base_index", u".base_index_cg", u".stats"};
+
+bool ValidListType(list_type lt) { return static_cast<int>(lt) < kListTypeCount; }
+
+// The label text of a short string `bytes` whose length byte is at `bytes[0]`
+// and whose text starts at `textStart`: cut to the length byte (and to the
+// bytes present) and ending at the first zero.
+std::string ShortStringText(const uint8_t* bytes, size_t available, size_t textStart) {
+  const size_t room = available > textStart ? available - textStart : 0;
+  const size_t length = std::min<size_t>(bytes[0], room);
+  std::string text(reinterpret_cast<const char*>(bytes + textStart), length);
+  const size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return text;
+}
+
+// Reads the header of an existing file longer than the header; false when
+// the file is absent, too short, or the header cannot be read.
+bool ReadStoredHeader(const std::u16string& filename, TCheckSignature& header) {
+  if (!FileExists(filename) || FileSize(filename) <= static_cast<int64_t>(TCheckSignature::kStoredSize)) return false;
+  TFileStream stream(filename, fmOpenRead | fmShareDenyNone);
+  try {
+    return ReadRecord(stream, header);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void LogIfKeeping(const std::u16string& text) {
+  if (keeping_log) AddToLogFile(text);
+}
+
+}  // namespace
+
+bool IsLikeTallier(list_type lt) {
+  return (lt >= lt_KWs_as_word_list && lt <= lt_clumps_as_word_list) || lt == lt_wordlist_index_list;
+}
+
+bool IsOrIsLikeTallier(list_type lt) { return lt == lt_word_list || IsLikeTallier(lt); }
+
+file_data_type ListTypeToFileDataType(list_type lt) {
+  switch (lt) {
+    case lt_KW_plot_list:
+    case lt_concordance_plot_list: return graphic_data;
+    case lt_filename_list:
+    case lt_aligner_plaintext_list:
+    case lt_notes:
+    case lt_source_text: return text_data;
+    default: return verbex_only_data;
+  }
+}
+
+list_type ListTypeFromGridAlternatives(grid_alternatives g) {
+  static constexpr std::array<list_type, 25> kKinds = {
+      lt_concordance_list, lt_concordance_cluster_list, lt_concordance_plot_list, lt_concordance_pattern_list,
+      lt_collocate_list, lt_word_list, lt_word_list, lt_word_list, lt_statistics_list, lt_filename_list,
+      lt_timeline_list, lt_keyword_list, lt_KW_database_list, lt_associate_list, lt_none_in_use, lt_clump_list,
+      lt_KW_plot_list, lt_link_list, lt_viewer_list, lt_aligner_list, lt_none_in_use, lt_relationship_list,
+      lt_word_list, lt_none_in_use, lt_chargram_list};
+  const auto n = static_cast<size_t>(g);
+  return n < kKinds.size() ? kKinds[n] : lt_none_in_use;
+}
+
+std::u16string DefaultExtFromListType(list_type lt) {
+  const auto n = static_cast<size_t>(lt);
+  return n < kListExtensions.size() ? std::u16string(kListExtensions[n]) : std::u16string();
+}
+
+std::u16string CorrectedDefaultExt(std::u16string_view s) {
+  if (s.size() < 2 || s[0] != u'.') return std::u16string(s);
+  return std::u16string(s.substr(1));
+}
+
+std::u16string DotlessDefaultExtFromListType(list_type lt) { return CorrectedDefaultExt(DefaultExtFromListType(lt)); }
+
+std::u16string DefaultExtFromToolType(tool_type tool) {
+  switch (tool) {
+    case tt_wordlist: return u".lst";
+    case tt_concord: return u".cnc";
+    case tt_keywords: return u".kws";
+    case tt_chargrams: return u".cgr";
+    case tt_concgram: return u".base_pairs";
+    case tt_viewer: return u".vwr";
+    case tt_text_cleaner:
+    case tt_text_sorter: return u".txt";
+    default: return u".dat";
+  }
+}
+
+std::u16string DefaultExtFromSaveASFormat(TSave_as_format format, list_type lt) {
+  switch (format) {
+    case as_txt: return u".txt";
+    case as_xml: return u".xml";
+    case as_Excel_spreadsheet: return u".xls";
+    case as_RTF: return u".rtf";
+    default: return DefaultExtFromListType(lt);
+  }
+}
+
+tool_type ToolTypeFromListType(list_type lt) {
+  if (!ValidListType(lt)) return tt_no_tool;
+  const tool_type tool = kListTools[lt];
+  return tool == tt_no_tool ? current_tool_var : tool;
+}
+
+list_type ListTypeFromFileExt(std::u16string_view ext) {
+  const std::u16string e = LowerCaseLocale(ext, 0x0409);
+  if (e == u".dcl") return lt_detailed_consistency_list;
+  if (e == u".srt") return lt_aligner_plaintext_list;
+  if (e == u".mut") return lt_relationship_list;
+  if (e == u".lst") return lt_word_list;
+  // An empty extension occurs in neither list.
+  if (!e.empty() && wordlist_index_file_extensions.find(e) != std::u16string_view::npos) return lt_wordlist_index_list;
+  if (!e.empty() && concgram_file_extensions.find(e) != std::u16string_view::npos) return lt_concgram_list;
+  if (e == u".cnc") return lt_concordance_list;
+  if (e == u".cgr") return lt_chargram_list;
+  if (e == u".kws") return lt_keyword_list;
+  if (e == u".kdb") return lt_KW_database_list;
+  if (e == u".vwr") return lt_viewer_list;
+  if (e == u".txt") return lt_aligner_plaintext_list;
+  if (e == u".ali") return lt_aligner_list;
+  return spare10;
+}
+
+tool_type ToolTypeFromFileExt(std::u16string_view ext) {
+  const std::u16string e = LowerCaseLocale(ext, 0x0409);
+  if (e == u".cnc") return tt_concord;
+  if (e == u".base_pairs" || e == u".base_index_cg") return tt_concgram;
+  if (e == u".kws" || e == u".kdb") return tt_keywords;
+  if (e == u".lst" || e == u".tokens" || e == u".types" || e == u".dcl" || e == u".mut") return tt_wordlist;
+  if (e == u".ali" || e == u".txt" || e == u".vwr") return tt_viewer;
+  if (e == u".cgr") return tt_chargrams;
+  return tt_word_buffers;
+}
+
+std::u16string VXFileExtensions() {
+  std::u16string result;
+  for (int n = 0; n < kListTypeCount; ++n) {
+    if (n == 5 || (n >= 11 && n <= 18) || n == 20 || n == 22 || n == 24) continue;
+    const std::u16string ext = DefaultExtFromListType(static_cast<list_type>(n));
+    if (ext.size() >= 2 && result.find(ext) == std::u16string::npos) result += ext + u";";
+  }
+  return result + u".types;.base_index_cg";
+}
+
+std::u16string ListSignature(list_type lt) {
+  if (!ValidListType(lt)) return {};
+  std::string_view label = list_signature32[lt];
+  if (label.ends_with("32")) label.remove_suffix(2);
+  return AnsiToUtf16(label);
+}
+
+std::string HeaderLabel(const TCheckSignature& header) {
+  return ShortStringText(header.type_of_data.data(), header.type_of_data.size(), 1);
+}
+
+void SetHeaderLabel(TCheckSignature& header, std::string_view label) {
+  const size_t n = std::min(label.size(), kListLabelMax);
+  header.type_of_data.fill(0);
+  header.type_of_data[0] = static_cast<uint8_t>(n);
+  std::memcpy(header.type_of_data.data() + 1, label.data(), n);
+}
+
+list_type DiskFileType(const TCheckSignature& header) {
+  const std::string label = HeaderLabel(header);
+  for (int n = 0; n <= 41; ++n) {
+    if (label == list_signature32[n]) return static_cast<list_type>(n);
+  }
+  return label == "Promin Database (v. 2)32" ? lt_KW_database_list : lt_none_in_use;
+}
+
+bool DiskSignatureISOKForToolAndList(TCheckSignature& header, tool_type tool, list_type lt, TWriteOrRead mode,
+                                     TStream& stream) {
+  if (static_cast<size_t>(tool) >= CurrentSignature.size() || !ValidListType(lt)) return false;
+  try {
+    if (mode == reading) {
+      if (!ReadRecord(stream, header)) return false;
+      return header.signature == CurrentSignature[tool] && HeaderLabel(header) == list_signature32[lt];
+    }
+    header.signature = CurrentSignature[tool];
+    SetHeaderLabel(header, list_signature32[lt]);
+    return WriteRecord(stream, header);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool IsAVerbex32BitFileForTool(TVXStored_File_rec& rec, tool_type tool) {
+  rec.ListType = lt_none_in_use;
+  TCheckSignature header;
+  if (static_cast<size_t>(tool) >= CurrentSignature.size() || !ReadStoredHeader(rec.filename, header)) return false;
+  if (header.signature != CurrentSignature[tool]) return false;
+  rec.ListType = DiskFileType(header);
+  return true;
+}
+
+bool IsAVerbex32BitFile(TVXStored_File_rec& rec) { return IsAVerbex32BitFileForTool(rec, current_tool_var); }
+
+bool WasAVerbex32BitFile(TVXStored_File_rec& rec) {
+  rec.ListType = lt_none_in_use;
+  TCheckSignature header;
+  if (!ReadStoredHeader(rec.filename, header)) return false;
+  const int32_t current = CurrentSignature[current_tool_var];
+  if (header.signature == current) {
+    rec.ListType = DiskFileType(header);
+    return false;
+  }
+  if (header.signature <= 34 || header.signature >= current) return false;
+  rec.ListType = DiskFileType(header);
+  return true;
+}
+
+tool_type WhichToolsVerbex32BitFile(TVXStored_File_rec& rec) {
+  rec.ListType = lt_none_in_use;
+  TCheckSignature header;
+  if (!ReadStoredHeader(rec.filename, header)) return tt_no_tool;
+  for (int t = 0; t <= static_cast<int>(tt_word_buffers); ++t) {
+    if (CurrentSignature[t] == header.signature) {
+      rec.ListType = DiskFileType(header);
+      return static_cast<tool_type>(t);
+    }
+  }
+  return tt_no_tool;
+}
+
+bool IsAnOldVerbexFile(TVXStored_File_rec& rec) {
+  constexpr size_t kOldHeaderSize = 41;
+  rec.ListType = lt_none_in_use;
+  if (!FileExists(rec.filename) || FileSize(rec.filename) <= static_cast<int64_t>(kOldHeaderSize)) return false;
+  std::array<uint8_t, kOldHeaderSize> bytes{};
+  int64_t got = 0;
+  try {
+    TFileStream stream(rec.filename, fmOpenRead | fmShareDenyNone);
+    got = stream.Read(bytes.data(), kOldHeaderSize);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (got < 2) return false;
+  const std::string label = ShortStringText(bytes.data(), static_cast<size_t>(got), bytes[1] == 0 ? 2 : 1);
+  if (label.empty()) return false;  // the empty labels of the later kinds never match
+  for (int n = 0; n < kListTypeCount; ++n) {
+    if (label == old_list_signature[n]) {
+      rec.ListType = static_cast<list_type>(n);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TryToBackupIndexFiles(std::u16string_view fileName) {
+  const std::u16string name(fileName);
+  LogIfKeeping(Format(u"Trying to backup index files for %s", {name}));
+  for (std::u16string_view ext : kIndexFileExtensions) {
+    const std::u16string from = ChangeFileExt(name, ext);
+    if (!FileExists(from)) continue;
+    const std::u16string to = from + u"_bak";
+    LogIfKeeping(Format(u"Trying to copy %s to %s", {from, to}));
+    CopyFileKeepingDates(from, to, false);
+  }
+}
+
+void TryToDeleteIndexFiles(std::u16string_view fileName) {
+  const std::u16string name(fileName);
+  for (std::u16string_view ext : kIndexFileExtensions) {
+    const std::u16string file = ChangeFileExt(name, ext);
+    if (!FileExists(file)) continue;
+    LogIfKeeping(Format(u"Trying to delete %s", {file}));
+    DeleteFile(file);
+  }
 }
 
 }  // namespace vx

@@ -9,9 +9,11 @@
 
 #include "platform/Export.h"
 #include "platform/SmallSet.h"
+#include "platform/Stream.h"
 #include "runtime1/definitions/Record_fields.h"
 #include "runtime1/dates/Juliandateroutines.h"
 #include "runtime1/lists/Basic_types.h"
+#include "runtime1/lists/My_types.h"
 #include "runtime1/lists/My_types_mini.h"
 
 namespace vx {
@@ -745,5 +747,130 @@ void VisitFields(V& v, TFileInfoExtraStatsRec& r) {
   v(8, r.zips_added, "zips_added");
   v(12, r.version, "version");
 }
+
+// ---- List kinds and the stored-file header ----
+
+// The kinds of result list. Stored as one byte.
+enum list_type : uint8_t {
+  lt_word_list, lt_keyword_list, lt_KW_database_list, lt_detailed_consistency_relations_list,
+  lt_detailed_consistency_list, lt_collocate_list, lt_KWs_as_word_list, lt_KWDB_as_word_list,
+  lt_associates_as_word_list, lt_clumps_as_word_list, lt_concordance_list, lt_KW_plot_list,
+  lt_concordance_plot_list, lt_concordance_cluster_list, lt_concordance_pattern_list, lt_associate_list,
+  lt_clump_list, lt_filename_list, lt_link_list, lt_statistics_list, lt_timeline_list, lt_aligner_list,
+  lt_aligner_plaintext_list, lt_wordlist_index_list, lt_kw_cluster_list, lt_none_in_use, lt_notes,
+  lt_source_text, lt_relationship_list, lt_viewer_list, lt_concgram_list, lt_markup_list, lt_sections_list,
+  lt_chargram_list, spare10, lt_boll, lt_boll2, lt_boll3, ly_boll4, lt_boll5, lt_bol6, lt_bol7, lt_sorting
+};
+inline constexpr int kListTypeCount = 43;
+// A set of list kinds; stored as six bytes, bit n for value n.
+using TListTypeSet = SmallSet<list_type, uint64_t>;
+
+// Display names (translatable texts); empty for kinds without one.
+VX_EXPORT extern const std::array<std::u16string_view, kListTypeCount> list_type_as_string;
+// The labels stored in file headers: never translated.
+VX_EXPORT extern const std::array<std::string_view, kListTypeCount> list_signature32;
+// The labels of the 16-bit era's files (empty from value 24 on).
+VX_EXPORT extern const std::array<std::string_view, kListTypeCount> old_list_signature;
+
+VX_EXPORT extern const TListTypeSet SaveableListTypes;
+VX_EXPORT extern const TListTypeSet LemmatisableListTypes;
+// Kinds that are word lists made from other lists (6-9, 23); the second also counts the word list itself.
+VX_EXPORT bool IsLikeTallier(list_type lt);
+VX_EXPORT bool IsOrIsLikeTallier(list_type lt);
+
+enum file_data_type : uint8_t { verbex_only_data, graphic_data, text_data };
+VX_EXPORT file_data_type ListTypeToFileDataType(list_type lt);
+
+// The display grids of the tools.
+enum grid_alternatives : uint8_t {
+  grid_concordance, grid_clusters, grid_conc_plot, grid_patterns, grid_collocates, grid_detailed_consist,
+  grid_alph_order, grid_freq_order, grid_statistics, grid_filenames, grid_timeline, grid_keywords, grid_KWDbase,
+  grid_kwdb_associates, grid_kw_Clusters, grid_kw_Clumps, grid_kw_plot, grid_kw_plot_links, grid_viewer_text,
+  grid_viewer_aligned, grid_concgram, grid_relations, grid_detailed_consist_relations, grid_breakdowns,
+  grid_chargrams, spare_6, spare_7, spare_8, spare_9, grid_none
+};
+VX_EXPORT list_type ListTypeFromGridAlternatives(grid_alternatives g);
+
+enum TSave_as_format : uint8_t { as_txt, as_xml, as_Excel_spreadsheet, as_RTF, as_default_for_list };
+enum TWriteOrRead : uint8_t { writing, reading };
+
+inline constexpr std::u16string_view concgram_file_extensions = u".base_pairs.base_index.base_index_cg";
+inline constexpr std::u16string_view wordlist_index_file_extensions = u".types.tokens.stats.markup";
+
+// Extension mappings; extensions carry their leading dot.
+VX_EXPORT std::u16string DefaultExtFromListType(list_type lt);
+VX_EXPORT std::u16string DotlessDefaultExtFromListType(list_type lt);
+// S without its first character when S starts with "." and is at least 2 long.
+VX_EXPORT std::u16string CorrectedDefaultExt(std::u16string_view s);
+VX_EXPORT std::u16string DefaultExtFromToolType(tool_type tool);
+VX_EXPORT std::u16string DefaultExtFromSaveASFormat(TSave_as_format format, list_type lt);
+// The tool that makes a kind of list (the running tool for lt_notes and spare10).
+VX_EXPORT tool_type ToolTypeFromListType(list_type lt);
+// spare10 when the extension belongs to no list kind.
+VX_EXPORT list_type ListTypeFromFileExt(std::u16string_view ext);
+// tt_word_buffers when the extension belongs to no tool.
+VX_EXPORT tool_type ToolTypeFromFileExt(std::u16string_view ext);
+// The extensions of all stored-file kinds, each followed by ";".
+VX_EXPORT std::u16string VXFileExtensions();
+// The stored label without a final "32".
+VX_EXPORT std::u16string ListSignature(list_type lt);
+
+// The label field of the header: a short 8-bit string, one length byte then
+// up to 40 characters.
+using current_WT_data_list_type = std::array<uint8_t, 41>;
+inline constexpr size_t kListLabelMax = 40;
+
+// The 57-byte header of stored result files.
+struct TCheckSignature {
+  static constexpr size_t kStoredSize = 57;
+  int32_t signature = 0;  // the writing tool's CurrentSignature
+  int32_t screen_res = 0;
+  int32_t save_height = 0;
+  int32_t save_width = 0;
+  current_WT_data_list_type type_of_data{};
+};
+template <class V>
+void VisitFields(V& v, TCheckSignature& r) {
+  v(0, r.signature, "signature");
+  v(4, r.screen_res, "screen_res");
+  v(8, r.save_height, "save_height");
+  v(12, r.save_width, "save_width");
+  v(16, r.type_of_data, "type_of_data");
+}
+// The label's text; a length byte above 40 is taken as 40.
+VX_EXPORT std::string HeaderLabel(const TCheckSignature& header);
+// Stores at most 40 characters of `label`.
+VX_EXPORT void SetHeaderLabel(TCheckSignature& header, std::string_view label);
+
+// A stored file being identified: the routines read filename and set ListType
+// (lt_none_in_use when nothing is recognised) and Number_within_Zipfile.
+struct TVXStored_File_rec {
+  std::u16string filename;
+  bool OldModified = false;
+  int32_t Number_within_Zipfile = 0;
+  list_type ListType = lt_none_in_use;
+};
+struct TVXTestFileReadRec {
+  std::u16string filename;
+  list_type ListType = lt_none_in_use;
+};
+
+// The first kind 0..41 whose stored label equals the header's exactly;
+// lt_KW_database_list for "Promin Database (v. 2)32"; else lt_none_in_use.
+VX_EXPORT list_type DiskFileType(const TCheckSignature& header);
+// Reads (and checks) or writes the header of a stored file of kind `lt` made by `tool`.
+VX_EXPORT bool DiskSignatureISOKForToolAndList(TCheckSignature& header, tool_type tool, list_type lt, TWriteOrRead mode,
+                                               TStream& stream);
+VX_EXPORT bool IsAVerbex32BitFileForTool(TVXStored_File_rec& rec, tool_type tool);
+VX_EXPORT bool IsAVerbex32BitFile(TVXStored_File_rec& rec);
+VX_EXPORT bool WasAVerbex32BitFile(TVXStored_File_rec& rec);
+VX_EXPORT tool_type WhichToolsVerbex32BitFile(TVXStored_File_rec& rec);
+VX_EXPORT bool IsAnOldVerbexFile(TVXStored_File_rec& rec);
+
+// Copies each index file of FileName (".markup", ".types", ".tokens",
+// ".base_pairs", ".base_index", ".base_index_cg", ".stats") that exists over
+// the same name with "_bak" after the extension.
+VX_EXPORT void TryToBackupIndexFiles(std::u16string_view fileName);
+VX_EXPORT void TryToDeleteIndexFiles(std::u16string_view fileName);
 
 }  // namespace vx

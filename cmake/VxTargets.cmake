@@ -3,6 +3,11 @@
 # the units form one test program per library.
 
 set(VX_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# g++ 12 reports false -Wrestrict overlaps inside libstdc++'s std::string at
+# -O3 (GCC bug 105329, fixed in g++ 13); the warning says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VX_WARNINGS -Wno-restrict)
+endif()
 
 function(vx_warnings target)
   target_compile_options(${target} PRIVATE ${VX_WARNINGS})

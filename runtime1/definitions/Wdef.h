@@ -873,4 +873,32 @@ VX_EXPORT bool IsAnOldVerbexFile(TVXStored_File_rec& rec);
 VX_EXPORT void TryToBackupIndexFiles(std::u16string_view fileName);
 VX_EXPORT void TryToDeleteIndexFiles(std::u16string_view fileName);
 
+// ---- Search words ----
+
+enum sw_copy_type : uint8_t { unchanged_copy, upper_copy, lower_copy, title_copy };
+
+// One parsed search word. A default-constructed record is the cleared one.
+struct TSearch_word_format_rec {
+  std::u16string typed_in_text;  // as typed, before parsing
+  std::u16string search_text;    // the working text with wildcards as internal codes
+  std::array<std::u16string, 4> copies;  // indexed by sw_copy_type, all as long as search_text
+  TMySearchFlags flags;
+  int32_t n_to_find = 0;  // 0 or less: no limit
+  int32_t hits_found = 0;
+  std::u16string sw_context_needed;  // the word after " context:="
+  int32_t spaces_in_sw = 0;
+  std::array<uint8_t, 4> spareb{};
+  bool ambiguous = false;  // needs more than a literal comparison
+  bool auto_lemma_added = false;
+  bool copies_converted = false;  // the copies hold 8-bit codes
+  bool has_file_based_context_word = false;
+  bool achou_suficiente = false;
+  bool contains_a_tag = false;
+  int16_t Langnum = 0;
+  int32_t SearchColumn = 0;
+  int32_t temp_int = 0;
+  std::array<uint8_t, 52> extras{};
+};
+using TSearch_word_format_rec_Array = std::vector<TSearch_word_format_rec>;
+
 }  // namespace vx

@@ -2,6 +2,8 @@
 // The general string library: splitting, joining, string lists, cleaning,
 // case, numbers, words and code pages.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/Export.h"
 
@@ -13,5 +15,19 @@ namespace vx {
 // page. True when the classification succeeded.
 VX_EXPORT bool GetStringTypeExNT2000(bool wide, uint32_t lcid, uint32_t infoType, const void* text, int count,
                                      uint16_t* types);
+
+// ---- Readable character codes ----
+
+// Replaces readable character codes by the characters: "{CHR(n)}" (either
+// case; n decimal, or hexadecimal as "x41", "$41" or "41h") and "#n" (decimal)
+// or "#x41;" ("#" then one or more of "Xx$Hh", hexadecimal digits and an
+// optional ";"). A code outside 1..0x10FFFF, or one whose number does not
+// read, stays as typed; such a "#" code also ends the search for more "#" codes.
+VX_EXPORT std::u16string VXFormattedReadableStringToWorkString(std::u16string_view text);
+// Writes every character below `limit` as "{CHR(" + its decimal code + ")}".
+VX_EXPORT std::u16string VXFormattedWorkStringToReadableString(std::u16string_view text, uint32_t limit);
+// Upper-cases a number text and marks hexadecimal with a leading "$": a
+// leading "X" becomes "$", a trailing "H" is dropped and "$" put in front.
+VX_EXPORT std::u16string BracedNumberStrToDigitalformat(std::u16string_view number);
 
 }  // namespace vx

@@ -1,0 +1,515 @@
+#include "runtime1/search/Bare_assemb3.h"
+
+#include <bit>
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vx {
+
+namespace {
+
+void NoSectionEnd(int32_t, int32_t) {}
+
+}  // namespace
+
+THandleTextSectionProc HandleSentenceEndProc = NoSectionEnd;
+THandleTextSectionProc HandleParagraphEndProc = NoSectionEnd;
+THandleTextSectionProc HandleHeadingEndProc = NoSectionEnd;
+THandleTextSectionProc HandleSectionEndProc = NoSectionEnd;
+
+namespace {
+
+// Codes of a parsed search text that the scanner acts on.
+constexpr char16_t kAnyWordCode = 0x001A;
+constexpr char16_t kDigitsCode = 0x001B;
+constexpr char16_t kOneCharCode = 0x001C;
+constexpr char16_t kStarCode = 0x001D;
+constexpr char16_t kOneLetterCode = 0x001E;
+constexpr char16_t kTagOnCode = 0x0019;
+constexpr char16_t kTagOffCode = 0x0018;
+
+constexpr bool IsMarker(uint16_t y) { return (y & kTypeMarker) != 0; }
+constexpr bool IsTagChar(uint16_t y) { return (y & (kTypeMarker | kTypeTag)) == kTypeTag; }
+constexpr bool IsSpaceLike(uint16_t y) { return (y & kSpaceLikeMask) != 0; }
+constexpr bool IsSeparator(uint16_t y) { return (y & kSeparatorMask) != 0; }
+constexpr bool IsLetterOrDigit(uint16_t y) { return (y & kLetterOrDigitMask) != 0; }
+constexpr bool IsDigit(uint16_t y) { return (y & kTypeDigit) != 0 && y != kNotADigitEntry; }
+
+inline uint16_t Unit(char c) { return static_cast<unsigned char>(c); }
+inline uint16_t Unit(char16_t c) { return c; }
+
+// The running counts of one call, kept in locals and stored once at the end.
+struct Counters {
+  TSearchStatsRec s;
+  bool inHeading;
+  bool hasEnds[4];  // sentence, paragraph, heading, section
+
+  void WordStarts(int32_t k) {
+    s.number[0] += k;
+    s.position[1] += k;
+    s.position[2] += k;
+    s.position[4] += k;
+    if (inHeading) s.position[3] += k;
+  }
+  void EndUnit(int unit, THandleTextSectionProc proc) {
+    proc(s.number[unit], s.position[unit]);
+    s.number[unit] += 1;
+    s.position[unit] = 1;
+  }
+  void Marker(uint16_t kind) {
+    switch (kind) {
+      case ts_sentence_start: if (!hasEnds[0]) EndUnit(1, HandleSentenceEndProc); break;
+      case ts_sentence_end: EndUnit(1, HandleSentenceEndProc); break;
+      case ts_paragraph_start: if (!hasEnds[1]) EndUnit(2, HandleParagraphEndProc); break;
+      case ts_paragraph_end: EndUnit(2, HandleParagraphEndProc); break;
+      case ts_heading_start:
+        inHeading = true;
+        if (!hasEnds[2]) HeadingEnd();
+        break;
+      case ts_heading_end: HeadingEnd(); break;
+      case ts_section_start: if (!hasEnds[3]) EndUnit(4, HandleSectionEndProc); break;
+      case ts_section_end: EndUnit(4, HandleSectionEndProc); break;
+      default: break;
+    }
+  }
+  void HeadingEnd() {
+    HandleHeadingEndProc(s.number[3], s.position[3]);
+    inHeading = false;
+    s.number[3] += 1;
+    s.position[3] = 1;
+  }
+  // Counting for the character whose entry is ty[0] (ty[1] is the next one).
+  void Count(const uint16_t* ty) {
+    const uint16_t y = ty[0];
+    if (IsMarker(y))
+      Marker(y & kTypeMarkerKindMask);
+    else if (IsSpaceLike(y) && !IsSpaceLike(ty[1]))
+      WordStarts(1);
+  }
+};
+
+// One match attempt's working state. Positions are indexes from the first
+// character of the call; `pos` is the last character consumed.
+struct Attempt {
+  int64_t pos = 0;
+  uint32_t hitLen = 0;
+  uint32_t e = 0;        // current search element
+  uint32_t savedE = 0;   // the element after a star, for the retry
+  bool tagMode = false;
+  bool starPending = false;
+  bool starSpaceNext = false;  // the pending star is followed by a space
+  bool starRetry = false;
+};
+
+template <class CharT>
+class Scanner {
+ public:
+  Scanner(const CharT* text, int64_t n, const uint16_t* ty, const char16_t* up, const char16_t* lo,
+          const char16_t* ti, uint32_t m, bool cs, bool skipPunct)
+      : text_(text), n_(n), ty_(ty), up_(up), lo_(lo), ti_(ti), m_(m), cs_(cs), skipPunct_(skipPunct) {}
+
+  void Fetch(Attempt& a) const {
+    ++a.e;
+    UpdateTagMode(a);
+  }
+  void UpdateTagMode(Attempt& a) const {
+    if (a.e >= m_) return;
+    if (lo_[a.e] == kTagOnCode) a.tagMode = true;
+    else if (lo_[a.e] == kTagOffCode) a.tagMode = false;
+  }
+
+  // Compares the current search element with the character at a.pos; may
+  // consume further characters (runs of digits, the rest of a word).
+  bool ElementMatches(Attempt& a) const {
+    const uint16_t c = Ch(a.pos);
+    const uint16_t y = ty_[a.pos];
+    if (a.starPending) return StarGoesOn(a, c, y);
+    const char16_t sc = Lo(a.e);
+    if (c == sc) return true;
+    switch (sc) {
+      case kOneCharCode: return ZeroWidth(a, y) || (y & kWildcardCharMask) != 0;
+      case kOneLetterCode: return ZeroWidth(a, y) || (y & kTypeAlpha) != 0;
+      case kDigitsCode:
+        if (!IsDigit(y)) return false;
+        while (a.pos + 1 < n_ && IsDigit(ty_[a.pos + 1])) Step(a);
+        return true;
+      case kAnyWordCode: RestOfWord(a); return true;
+      case kStarCode:
+        if (ZeroWidth(a, y)) return true;
+        a.starPending = true;
+        a.starSpaceNext = Lo(a.e + 1) == u' ';
+        if (!a.starSpaceNext) {
+          Fetch(a);
+          a.savedE = a.e;
+          a.starRetry = false;
+        }
+        return true;
+      default: return !cs_ && (c == Up(a.e) || c == Ti(a.e));
+    }
+  }
+
+  // Everything after the first element; true when the search text is used up.
+  bool MatchRest(Attempt& a) const {
+    for (;;) {
+      if (!a.starPending) {
+        Fetch(a);
+        if (a.e >= m_) return true;
+      }
+      bool spaceElement;
+      for (;;) {
+        if (!Advance(a)) return false;
+        spaceElement = !a.starPending && Lo(a.e) == u' ';
+        if (ElementMatches(a)) break;
+        if (spaceElement && !a.tagMode && IsSeparator(ty_[a.pos])) break;
+        if (!a.starRetry) return false;
+        // Back to the element after the star, from the next character on.
+        a.e = a.savedE;
+        UpdateTagMode(a);
+        if (Ch(a.pos) <= 0x20) {
+          a.starRetry = false;
+          return false;
+        }
+      }
+      // On the buffer's last character the attempt ends: a hit exactly when
+      // nothing of the search text is left.
+      if (a.pos == n_ - 1) return a.starPending ? (!a.starSpaceNext && a.e >= m_) : a.e + 1 >= m_;
+      if (spaceElement) {
+        const uint16_t mask = skipPunct_ ? kSeparatorMask : kSpaceLikeMask;
+        while (a.pos + 1 < n_ && (ty_[a.pos] & mask) != 0 && (ty_[a.pos + 1] & mask) != 0) Step(a);
+      }
+    }
+  }
+
+ private:
+  uint16_t Ch(int64_t i) const { return i < n_ ? Unit(text_[i]) : 0; }
+  char16_t Lo(uint32_t k) const { return k < m_ ? lo_[k] : 0; }
+  char16_t Up(uint32_t k) const { return k < m_ ? up_[k] : 0; }
+  char16_t Ti(uint32_t k) const { return k < m_ ? ti_[k] : 0; }
+  static void Step(Attempt& a) {
+    ++a.pos;
+    ++a.hitLen;
+  }
+
+  // Moves to the next character, skipping a whole tag that begins there when
+  // the search is not in tag mode. False when the buffer is used up.
+  bool Advance(Attempt& a) const {
+    if (a.pos + 1 >= n_) return false;
+    Step(a);
+    if (!a.tagMode && IsTagChar(ty_[a.pos]) && !IsTagChar(ty_[a.pos - 1])) {
+      while (a.pos < n_ && IsTagChar(ty_[a.pos])) Step(a);
+      if (a.pos >= n_) return false;
+    }
+    return true;
+  }
+
+  // A wildcard that may stand for nothing does so before a space of the
+  // search text when the character is a separator: the character is given back.
+  bool ZeroWidth(Attempt& a, uint16_t y) const {
+    if (Lo(a.e + 1) != u' ' || !IsSeparator(y)) return false;
+    --a.pos;
+    --a.hitLen;
+    a.starPending = false;
+    return true;
+  }
+
+  // The any-word wildcard: consumes up to the end of the current word.
+  void RestOfWord(Attempt& a) const {
+    while (a.pos + 1 < n_) {
+      const uint16_t next = ty_[a.pos + 1];
+      if (IsTagChar(next)) {
+        if (a.tagMode) {
+          while (a.pos + 1 < n_ && !IsSpaceLike(ty_[a.pos + 1])) Step(a);
+          Fetch(a);
+          return;
+        }
+        while (a.pos + 1 < n_ && IsTagChar(ty_[a.pos + 1])) Step(a);
+        continue;
+      }
+      if (IsSpaceLike(next)) return;
+      Step(a);
+    }
+  }
+
+  // A pending star compares each character with the element after it.
+  bool StarGoesOn(Attempt& a, uint16_t c, uint16_t y) const {
+    if (a.starSpaceNext) {
+      if (IsSeparator(y)) {
+        --a.pos;
+        --a.hitLen;
+        a.starPending = false;
+      } else if (IsSeparator(ty_[a.pos + 1])) {
+        a.starPending = false;
+      }
+      return true;
+    }
+    const char16_t sc = Lo(a.e);
+    if (c == sc || (!cs_ && (c == Up(a.e) || c == Ti(a.e)))) {
+      a.starPending = false;
+      a.starRetry = true;
+      return true;
+    }
+    return c > 0x20;  // a star never crosses a space or a control character
+  }
+
+  const CharT* text_;
+  int64_t n_;
+  const uint16_t* ty_;
+  const char16_t* up_;
+  const char16_t* lo_;
+  const char16_t* ti_;
+  uint32_t m_;
+  bool cs_;
+  bool skipPunct_;
+};
+
+// ---- Fast paths for a first element that is a plain character ----
+// The scan jumps from one possible first character to the next and counts the
+// characters in between a block at a time; markers are rare and handled one
+// character at a time.
+
+// The first index from `from` on whose character is one of `vals`, or n.
+template <class CharT>
+int64_t FindCandidate(const CharT* text, int64_t from, int64_t n, const uint16_t (&vals)[3]) {
+  int64_t i = from;
+#if defined(__SSE2__)
+  constexpr int64_t kLanes = 16 / sizeof(CharT);
+  __m128i v1, v2, v3;
+  if constexpr (sizeof(CharT) == 1) {
+    v1 = _mm_set1_epi8(static_cast<char>(vals[0]));
+    v2 = _mm_set1_epi8(static_cast<char>(vals[1]));
+    v3 = _mm_set1_epi8(static_cast<char>(vals[2]));
+  } else {
+    v1 = _mm_set1_epi16(static_cast<int16_t>(vals[0]));
+    v2 = _mm_set1_epi16(static_cast<int16_t>(vals[1]));
+    v3 = _mm_set1_epi16(static_cast<int16_t>(vals[2]));
+  }
+  for (; i + kLanes <= n; i += kLanes) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    __m128i eq;
+    if constexpr (sizeof(CharT) == 1)
+      eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, v1), _mm_cmpeq_epi8(x, v2)), _mm_cmpeq_epi8(x, v3));
+    else
+      eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, v1), _mm_cmpeq_epi16(x, v2)), _mm_cmpeq_epi16(x, v3));
+    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(eq));
+    if (bits != 0) return i + std::countr_zero(bits) / static_cast<int>(sizeof(CharT));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint16_t c = Unit(text[i]);
+    if (c == vals[0] || c == vals[1] || c == vals[2]) return i;
+  }
+  return n;
+}
+
+// Counting for the characters [a, b); ty[b] must be readable.
+void CountRange(Counters& k, const uint16_t* ty, int64_t a, int64_t b) {
+  int64_t i = a;
+#if defined(__SSE2__)
+  const __m128i spaceLike = _mm_set1_epi16(static_cast<int16_t>(kSpaceLikeMask));
+  const __m128i zero = _mm_setzero_si128();
+  int32_t words = 0;
+  for (; i + 8 <= b; i += 8) {
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ty + i));
+    if ((_mm_movemask_epi8(y) & 0xAAAA) != 0) {  // a marker among the eight
+      k.WordStarts(words);
+      words = 0;
+      for (int64_t j = i; j < i + 8; ++j) k.Count(ty + j);
+      continue;
+    }
+    const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ty + i + 1));
+    const __m128i notSpace = _mm_cmpeq_epi16(_mm_and_si128(y, spaceLike), zero);
+    const __m128i nextNotSpace = _mm_cmpeq_epi16(_mm_and_si128(y1, spaceLike), zero);
+    const __m128i starts = _mm_andnot_si128(notSpace, nextNotSpace);
+    words += std::popcount(static_cast<uint32_t>(_mm_movemask_epi8(starts))) / 2;
+  }
+  k.WordStarts(words);
+#endif
+  for (; i < b; ++i) k.Count(ty + i);
+}
+
+// The scan of one call (see NewFindWantedInBuffer).
+template <class CharT>
+const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBufferStart, const char16_t* up,
+                  const char16_t* lo, const char16_t* ti, uint32_t m, bool cs, bool boundedLeft, bool boundedRight,
+                  bool skipPunct, uint32_t& hitChars, uint32_t& exactHitLength, Counters& k) {
+  const Scanner<CharT> scanner(text, n, ty, up, lo, ti, m, cs, skipPunct);
+  Attempt first;
+  first.e = 0;
+  scanner.UpdateTagMode(first);
+
+  // A plain first character is sought directly; wildcards are tried everywhere.
+  const char16_t c0 = lo[0];
+  const bool plainFirst = c0 < kAnyWordCode || c0 > kOneLetterCode;
+  uint16_t vals[3] = {c0, cs ? c0 : up[0], cs ? c0 : ti[0]};
+  bool anyCandidate = true;
+  if constexpr (sizeof(CharT) == 1) {
+    // 8-bit text holds no code above 0xFF.
+    anyCandidate = false;
+    for (uint16_t v : vals) anyCandidate = anyCandidate || v <= 0xFF;
+    for (uint16_t& v : vals)
+      if (v > 0xFF) v = vals[0] <= 0xFF ? vals[0] : (vals[1] <= 0xFF ? vals[1] : vals[2]);
+  }
+
+  int64_t i = 0;
+  while (i < n) {
+    if (plainFirst) {
+      const int64_t c = anyCandidate ? FindCandidate(text, i, n, vals) : n;
+      CountRange(k, ty, i, c);
+      i = c;
+      if (i >= n) break;
+    }
+    k.Count(ty + i);
+    const int64_t at = i++;
+    // A match starts on a tag character only when the search word begins in tag mode.
+    if (IsTagChar(ty[at]) && !first.tagMode) continue;
+    Attempt a = first;
+    a.pos = at;
+    if (!scanner.ElementMatches(a) || a.pos < 0) continue;
+    const int64_t h = a.pos;
+    if (boundedLeft && (h > 0 || !atBufferStart)) {
+      const uint16_t before = ty[h - 1];
+      if (!IsMarker(before) && !IsTagChar(before) && IsLetterOrDigit(before)) continue;
+    }
+    a.hitLen = 1;
+    if (!scanner.MatchRest(a)) continue;
+    const uint16_t after = ty[a.pos + 1];
+    if (boundedRight) {
+      if (IsLetterOrDigit(after) && !IsMarker(after)) continue;
+      hitChars = exactHitLength = a.hitLen;
+    } else {
+      exactHitLength = a.hitLen;
+      int64_t j = a.pos + 1;
+      while (j < n && (ty[j] == kZeroWidthJoinerEntry || IsLetterOrDigit(ty[j]))) ++j;
+      hitChars = a.hitLen + static_cast<uint32_t>(j - a.pos - 1);
+    }
+    return text + h;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const void* NewFindWantedInBuffer(const void* textPos, uint32_t count, const uint16_t* typePos,
+                                  const uint16_t* typeStart, const uint16_t* typeEnd, const char16_t* upperCopy,
+                                  const char16_t* lowerCopy, const char16_t* titleCopy, uint32_t searchLength,
+                                  bool caseSensitive, bool boundedLeft, bool boundedRight, bool textIsUtf16,
+                                  bool skipPunctuation, bool /*skipTags*/, uint32_t& hitChars,
+                                  uint32_t& exactHitLength, TSearchStatsRec& stats, bool& inHeading,
+                                  bool hasSentenceEnds, bool hasParagraphEnds, bool hasHeadingEnds,
+                                  bool hasSectionEnds) {
+  if (searchLength == 0 || textPos == nullptr || typePos == nullptr || typeStart == nullptr ||
+      typeEnd == nullptr || upperCopy == nullptr || lowerCopy == nullptr || titleCopy == nullptr)
+    return nullptr;
+  // The type array must cover every character and the two entries after them.
+  if (typePos < typeStart || typeEnd < typePos || static_cast<uint64_t>(typeEnd - typePos) < uint64_t{count} + 1)
+    return nullptr;
+  Counters k{stats, inHeading, {hasSentenceEnds, hasParagraphEnds, hasHeadingEnds, hasSectionEnds}};
+  const bool atBufferStart = typePos == typeStart;
+  const void* hit;
+  if (textIsUtf16)
+    hit = Scan(static_cast<const char16_t*>(textPos), count, typePos, atBufferStart, upperCopy, lowerCopy,
+               titleCopy, searchLength, caseSensitive, boundedLeft, boundedRight, skipPunctuation, hitChars,
+               exactHitLength, k);
+  else
+    hit = Scan(static_cast<const char*>(textPos), count, typePos, atBufferStart, upperCopy, lowerCopy, titleCopy,
+               searchLength, caseSensitive, boundedLeft, boundedRight, skipPunctuation, hitChars, exactHitLength,
+               k);
+  for (int u = 1; u < 5; ++u) k.s.out_of[u] = k.s.position[u];
+  stats = k.s;
+  inHeading = k.inHeading;
+  return hit;
+}
+
+// ---- Preparing the type array ----
+
+namespace {
+
+template <class CharT>
+void MiddleChars(const CharT* text, uint16_t* types, const char16_t* allowed, uint16_t numAllowed, int64_t n,
+                 bool atRight, bool atLeft) {
+  // The first entry beyond the tag characters in direction `dir`, or null.
+  auto neighbour = [&](int64_t i, int64_t dir) -> const uint16_t* {
+    for (int64_t j = i + dir; j >= 0 && j < n; j += dir)
+      if (!IsTagChar(types[j])) return types + j;
+    return nullptr;
+  };
+  // Accepts a neighbour that is a letter or a digit; notes whether it is a digit.
+  auto accepts = [](const uint16_t* y, bool& digit) {
+    if (y == nullptr || IsMarker(*y) || !IsLetterOrDigit(*y)) return false;
+    digit = digit || (*y & kTypeDigit) != 0;
+    return true;
+  };
+  for (uint16_t a = 0; a < numAllowed; ++a) {
+    const uint16_t c = allowed[a];
+    for (int64_t i = 0; i + 1 < n; ++i) {
+      if (Unit(text[i]) != c || IsTagChar(types[i])) continue;
+      bool digit = false;
+      if (!atLeft && !accepts(neighbour(i, -1), digit)) continue;
+      if (!atRight && !accepts(neighbour(i, +1), digit)) continue;
+      types[i] = digit ? kInWordDigitEntry : kInWordLetterEntry;
+    }
+  }
+}
+
+template <class CharT>
+void MiddleCharsInNumbers(const CharT* text, uint16_t* types, int64_t n, bool spacesToo) {
+  for (int64_t i = 0; i + 2 < n; ++i) {
+    if (!IsDigit(types[i]) || IsDigit(types[i + 1]) || !IsDigit(types[i + 2])) continue;
+    const uint16_t c = Unit(text[i + 1]);
+    if (c == u'.' || c == u',' || c == 0x00B7 || (spacesToo && c == u' ')) types[i + 1] = kInWordDigitEntry;
+  }
+}
+
+template <class CharT>
+uint32_t RemoveChar(CharT* text, CharT c, uint32_t length) {
+  if (text == nullptr) return 0;
+  uint32_t kept = 0;
+  for (uint32_t i = 0; i < length; ++i)
+    if (text[i] != c) text[kept++] = text[i];
+  if (kept < length) text[kept] = 0;
+  return kept;
+}
+
+}  // namespace
+
+void HandleMiddleChars(const void* text, uint16_t* types, const char16_t* allowed, uint16_t numAllowed,
+                       uint32_t bufferLength, bool textIsUtf16, bool allow_middles_at_right,
+                       bool allow_middles_at_left) {
+  if (text == nullptr || types == nullptr || allowed == nullptr) return;
+  if (textIsUtf16)
+    MiddleChars(static_cast<const char16_t*>(text), types, allowed, numAllowed, bufferLength, allow_middles_at_right,
+                allow_middles_at_left);
+  else
+    MiddleChars(static_cast<const char*>(text), types, allowed, numAllowed, bufferLength, allow_middles_at_right,
+                allow_middles_at_left);
+}
+
+void HandleMiddleCharsInNumbers(bool textIsUtf16, bool spacesToo, const void* text, uint16_t* types,
+                                uint32_t bufferLength) {
+  if (text == nullptr || types == nullptr) return;
+  if (textIsUtf16)
+    MiddleCharsInNumbers(static_cast<const char16_t*>(text), types, bufferLength, spacesToo);
+  else
+    MiddleCharsInNumbers(static_cast<const char*>(text), types, bufferLength, spacesToo);
+}
+
+int32_t ScanForInt(int32_t value, const int32_t* values, int32_t count) {
+  if (values == nullptr) return 0;
+  for (int32_t i = 0; i < count; ++i)
+    if (values[i] == value) return i + 1;
+  return 0;
+}
+
+uint32_t RemoveCharA(char* text, char c, uint32_t length) { return RemoveChar(text, c, length); }
+uint32_t RemoveCharW(char16_t* text, char16_t c, uint32_t length) { return RemoveChar(text, c, length); }
+
+void ReplaceChar1ByChar2W(char16_t* text, char16_t from, char16_t to, uint32_t length) {
+  if (text == nullptr) return;
+  for (uint32_t i = 0; i < length; ++i)
+    if (text[i] == from) text[i] = to;
+}
+
+}  // namespace vx

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/CharTypes.h"
 
 namespace vx {
@@ -24,6 +27,41 @@ TEST(GetStringTypeExNT2000, WideFlagChoosesTheTextForm) {
   EXPECT_EQ(types[0], C2_LEFTTORIGHT);  // a-grave in code page 1252
 
   EXPECT_FALSE(GetStringTypeExNT2000(true, 0x0409, 16, wide, 2, types));
+}
+
+TEST(ReadableCodes, BecomeTheirCharacters) {
+  struct Case {
+    std::u16string typed, work;
+  };
+  const std::vector<Case> cases = {
+      {u"a{CHR(x42)}c", u"aBc"},
+      {u"{chr(65)}{CHR(42h)}{CHR($43)}", u"ABC"},
+      {u"{CHR(128512)}", u"\U0001F600"},
+      {u"#65;", u"A;"},  // a semicolon belongs only to a hexadecimal code
+      {u"#x41;#X42#$43;#hH44", u"ABCD"},
+      {u"#65#66", u"AB"},
+      // Codes outside 1..0x10FFFF or without a number stay as typed.
+      {u"{CHR()}{CHR(0)}{CHR(1114112)}{CHR(x)}", u"{CHR()}{CHR(0)}{CHR(1114112)}{CHR(x)}"},
+      {u"{CHR(65", u"{CHR(65"},
+      {u"#0 #65", u"#0 #65"},  // a "#" that does not read ends the pass
+      {u"#x #65", u"#x #65"},
+      {u"#99999999999", u"#99999999999"},
+      {u"{CHR(35)}66", u"B"},  // braced codes come first, so their result is read again
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(VXFormattedReadableStringToWorkString(c.typed), c.work) << std::string(c.typed.begin(), c.typed.end());
+}
+
+TEST(ReadableCodes, WrittenBackAndNumberForms) {
+  EXPECT_EQ(VXFormattedWorkStringToReadableString(u"a\x01" u"b\x1F" u" ", 32), u"a{CHR(1)}b{CHR(31)} ");
+  EXPECT_EQ(VXFormattedWorkStringToReadableString(u"ab", 0x62), u"{CHR(97)}b");
+  EXPECT_EQ(BracedNumberStrToDigitalformat(u"x41"), u"$41");
+  EXPECT_EQ(BracedNumberStrToDigitalformat(u"41h"), u"$41");
+  EXPECT_EQ(BracedNumberStrToDigitalformat(u"65"), u"65");
+  // Round trip of every control character.
+  std::u16string controls;
+  for (char16_t c = 1; c < 32; ++c) controls += c;
+  EXPECT_EQ(VXFormattedReadableStringToWorkString(VXFormattedWorkStringToReadableString(controls, 32)), controls);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/CharTypes.h"
 #include "platform/Format.h"
 #include "platform/UString.h"
+#include "runtime1/files/Mykpsmall.h"
 
 namespace vx {
 
@@ -42,6 +43,7 @@ size_t RunOf(std::u16string_view text, size_t from, std::u16string_view set) {
 void ReplaceBracedCodes(std::u16string& text) {
   constexpr std::u16string_view kOpen = u"{CHR(", kClose = u")}";
   for (size_t start = 0;;) {
+    MyYieldProcess();
     const size_t open = AsciiUpper(text).find(kOpen, start);
     if (open == std::u16string::npos) return;
     const size_t numberAt = open + kOpen.size();
@@ -56,6 +58,7 @@ void ReplaceBracedCodes(std::u16string& text) {
 }
 
 void ReplaceHashCodes(std::u16string& text) {
+  MyYieldProcess();
   for (size_t hash = text.find(u'#'); hash != std::u16string::npos; hash = text.find(u'#', hash + 1)) {
     const size_t prefix = RunOf(text, hash + 1, kHexPrefixes);
     const bool hex = prefix > 0;
@@ -67,6 +70,7 @@ void ReplaceHashCodes(std::u16string& text) {
     size_t end = digitsAt + digits;
     if (hex && end < text.size() && text[end] == u';') ++end;
     text.replace(hash, end - hash, CodeToText(code));
+    MyYieldProcess();
   }
 }
 

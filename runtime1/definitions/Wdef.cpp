@@ -5,6 +5,7 @@
 
 #include "platform/ByteOrder.h"
 #include "platform/CaseMapping.h"
+#include "platform/CharTypes.h"
 #include "platform/CodePages.h"
 #include "platform/FileStream.h"
 #include "platform/Files.h"
@@ -458,6 +459,466 @@ void TryToDeleteIndexFiles(std::u16string_view fileName) {
     LogIfKeeping(Format(u"Trying to delete %s", {file}));
     DeleteFile(file);
   }
+}
+
+}  // namespace vx
+
+// ---- Shared vocabulary, global settings and small helpers ----
+
+namespace vx {
+
+bool autosearch_confirm = true;
+bool mask_wanted = true;
+bool whole_word_search = true;
+bool digraph_sorting = false, go_now = false, indexing_wordlist = false, no_check_exit = false,
+     reverse_sorting = false, utter_bollocks = false;
+char16_t default_tag_translation_starter = u'&';
+char16_t default_tag_switch_off = u'/';
+bool Global_in_heading = false;
+int32_t Global_LowestJumpTo = 0;
+TBatchMode Global_batch_mode = simple_list;
+bool Global_run_without_error_messages = false, Global_FirstKeypress = false, Global_ExcelOverloadNotified = false,
+     Global_Reserved_For_Next_version = false, Global_Busy_Dont_Show_Data = false,
+     Global_BusySetting_Components = false, Global_ShellCloseDown = false, Global_TimedOut = false,
+     Global_tempFalse = false, Global_Update_Parser = false;
+std::u16string Global_user_ReadWrite_folder;
+std::u16string Global_FailureMessage;
+double Global_StartTime = 0;
+TIgnore_tag_type Global_Blank_ignoreTags{};
+std::array<char, 256> Global_arrchar255{};
+std::array<char16_t, 256> Global_arrchar255W{};
+int32_t Global_MessageHelpCtx = 0;
+THelpEvent Global_HelpProc;
+
+const std::array<std::u16string_view, kConcordanceSortTypeCount> sort_str_arr = {
+    u"L5", u"L4", u"L3", u"L2", u"L1", u"Centre", u"R1", u"R2", u"R3", u"R4", u"R5", u"Context word",
+    u"Set order", u"Filename", u"Date", u"Tag order", u"Tag distance", u"File %", u"Word number",
+    u"Sentence number", u"Sentence position", u"Paragraph number", u"Paragraph position", u"Heading number",
+    u"Heading position", u"Section number", u"Section position", u"Contextual frequency",
+    u"Highlighted collocate", u"Whole concordance line", u"position in file"};
+const std::array<std::u16string_view, 17> TBaseDescriptivesStrings = {
+    u"Total", u"Max", u"Min", u"Mean", u"Sd.", u"%d/%d", u"%d/%d", u"%d/%d", u"%d/%d", u"%d/%d", u"%d/%d",
+    u"%d/%d", u"%d/%d", u"%d/%d", u"%d/%d", u"%d/%d", u"%d/%d"};
+const std::array<std::u16string_view, 10> maths_functions = {u"(pi)", u"RelC", u"Sqrt", u"Exp", u"Sin",
+                                                             u"Cos",  u"Log",  u"Sqr",  u"Rel", u"Abs"};
+const std::array<uint16_t, 15> win_codepages = {0,    1250, 1251, 1252, 1253, 1254, 1255, 1256,
+                                                1257, 1258, 874,  932,  936,  949,  950};
+namespace {
+constexpr int32_t kMaxInt = 2147483647;
+}  // namespace
+const std::array<int32_t, kListTypeCount> progress_show_in_Shell_thresholds = {
+    80000, 10000, 2000, 10000, 10000, 10000, 80000, 80000, 80000, 1000, 2000,  // 0-10
+    8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000, 8000,                      // 11-19
+    2000, 2000, 2000, 80000, 2000, kMaxInt, kMaxInt, kMaxInt,                  // 20-27
+    1000, 2000, 2000, kMaxInt, kMaxInt, 80000,                                 // 28-33
+    kMaxInt, kMaxInt, kMaxInt, kMaxInt, kMaxInt, kMaxInt, kMaxInt, kMaxInt, kMaxInt};
+
+namespace {
+
+template <class Table>
+std::u16string Entry(const Table& table, size_t n) {
+  return n < table.size() ? std::u16string(table[n]) : std::u16string();
+}
+
+// Copies at most N-1 units of `s` into a cleared fixed array.
+template <size_t N>
+std::array<char16_t, N> FixedChars(std::u16string_view s, size_t limit) {
+  std::array<char16_t, N> out{};
+  const size_t n = std::min({s.size(), limit, N - 1});
+  std::copy_n(s.begin(), n, out.begin());
+  return out;
+}
+
+std::u16string ReplaceAll(std::u16string s, std::u16string_view from, std::u16string_view to) {
+  for (size_t at = s.find(from); at != std::u16string::npos; at = s.find(from, at + to.size())) {
+    s.replace(at, from.size(), to);
+  }
+  return s;
+}
+
+// Without the blanks and control characters at either end.
+std::u16string Trimmed(std::u16string_view s) {
+  size_t first = 0, last = s.size();
+  while (first < last && s[first] <= u' ') ++first;
+  while (last > first && s[last - 1] <= u' ') --last;
+  return std::u16string(s.substr(first, last - first));
+}
+
+bool IsLetter(char16_t c) {
+  uint16_t type = 0;
+  return GetStringTypeExW(0, CT_CTYPE1, &c, 1, &type) && (type & C1_ALPHA) != 0;
+}
+
+}  // namespace
+
+std::u16string MutualInfoChoices(TMutualInfoStats m) {
+  static constexpr std::array<std::u16string_view, 7> kNames = {
+      u"Dice coefficient", u"Specific Mutual Information", u"MI3", u"Z Score", u"Log likelihood", u"T Score",
+      u"Log ratio"};
+  return Entry(kNames, m);
+}
+
+std::u16string Type_Mode_Str(TKeyPressMode m) {
+  static constexpr std::array<std::u16string_view, 3> kNames = {u"Type-in", u"Set", u"Edit"};
+  return Entry(kNames, m);
+}
+
+std::u16string ConcordanceSpanStr(TConcordance_span_type s) {
+  const int n = s;
+  if (n < 50) return u"L" + IntToStr(50 - n);
+  if (n >= 51 && n <= 100) return u"R" + IntToStr(n - 50);
+  return u"Centre";
+}
+
+std::u16string TallierTagTreatmentToString(TTallierTagTreatment t) {
+  std::u16string what;
+  switch (t) {
+    case wltt_none: what = u"words, no tags"; break;
+    case wltt_tags_as_prefix: what = Format(u"tags as %s to words", {u"prefix"}); break;
+    case wltt_tags_as_suffix: what = Format(u"tags as %s to words", {u"suffix"}); break;
+    case wltt_list_tags_only: what = u"tags only, no words"; break;
+    default: return {};
+  }
+  return Format(u"tag treatment = %s", {what});
+}
+
+TTallierTagTreatment StringToTallierTagTreatment(std::u16string_view s) {
+  for (auto t : {wltt_none, wltt_tags_as_prefix, wltt_tags_as_suffix, wltt_list_tags_only}) {
+    if (TallierTagTreatmentToString(t) == s) return t;
+  }
+  return wltt_none;
+}
+
+std::u16string IgnoreTag_TypeToString(const TIgnore_tag_type& tags) {
+  std::u16string result;
+  for (size_t k = 0; k < 6; ++k) {
+    const char16_t on = tags[tag_on][k], off = tags[tag_off][k];
+    if (on == 0 || off == 0) continue;
+    if (!result.empty()) result += u',';
+    result += on;
+    result += u'*';
+    result += off;
+  }
+  return result;
+}
+
+TIgnore_tag_type StringToIgnoreTag_Type(std::u16string_view s) {
+  TIgnore_tag_type tags{};
+  std::u16string kept;
+  for (char16_t c : s) {
+    if (c > 32 && c != u'*') kept += c;
+  }
+  size_t pair = 0;
+  size_t start = 0;
+  while (start <= kept.size()) {
+    size_t end = kept.find(u',', start);
+    if (end == std::u16string::npos) end = kept.size();
+    if (end > start) {
+      tags[tag_on][pair] = kept[start];
+      tags[tag_off][pair] = kept[end - 1];
+      if (pair < 5) ++pair;  // a seventh and later piece overwrite the sixth pair
+    }
+    start = end + 1;
+  }
+  return tags;
+}
+
+Tmatch_action TagToMatchAction(int32_t tag) {
+  switch (tag) {
+    case 156: return delete_matches;
+    case 157: return delete_non_matches;
+    case 209: return remove_match_marking;
+    default: return match_now;
+  }
+}
+
+Ttypeface_Set ToggledTypeface(TMy_typeface face, Ttypeface_Set set) {
+  if (set.Contains(face)) {
+    set.Exclude(face);
+  } else {
+    set.Include(face);
+  }
+  return set;
+}
+
+void IncludeOrExcludeATypeface(TMy_typeface face, Ttypeface_Set& set, bool include) {
+  if (include) {
+    set.Include(face);
+  } else {
+    set.Exclude(face);
+  }
+}
+
+int32_t PrimaryLanguage(uint32_t lcid) { return static_cast<int32_t>(lcid & 0x3FF); }
+bool SamePrimaryLanguage(uint32_t a, uint32_t b) { return PrimaryLanguage(a) == PrimaryLanguage(b); }
+
+int32_t BiDiModeFromLCID(uint32_t lcid) {
+  switch (PrimaryLanguage(lcid)) {
+    case 1:    // Arabic
+    case 13:   // Hebrew
+    case 41:   // Farsi
+    case 99:   // Pashto
+      return 1;
+    default: return 0;
+  }
+}
+
+bool BiDiModeFromCharset(uint8_t charset) { return charset == 177 || charset == 178; }
+
+text_select_type SelectAtAllTypeFromNumber(int16_t n) {
+  if (n == 13) return excluir_and;
+  if (n >= 14) return excluir_or;
+  if (n == 1 || n == 4 || n == 7 || n == 10) return incluir_and;
+  return incluir_or;
+}
+
+text_select_type SelectWithinTypeFromNumber(int16_t n) {
+  const bool odd = (n % 2) != 0;
+  if (n > 14) return odd ? incluir_and : incluir_or;
+  return odd ? excluir_and : excluir_or;
+}
+
+Tdouble_colloc_span_type CollocSpan(const Tdouble_smallint_type& span) {
+  const int left = std::clamp(50 - span[at_left], 0, 101);
+  const int right = std::clamp(50 + span[at_right], 0, 101);
+  return {static_cast<TConcordance_span_type>(left), static_cast<TConcordance_span_type>(right)};
+}
+
+TConcordance_span_type SortSpanFromSort(concordance_sort_type s) {
+  return static_cast<TConcordance_span_type>(static_cast<int>(s) + 45);
+}
+
+void SetConcSortToDefault(treble_sort_type& sort) {
+  sort[main_sort] = cs_left1;
+  sort[second_sort] = cs_right1;
+  sort[third_sort] = cs_right1;
+}
+
+void SetARecFontname(fixed_character_format_rec32& font, std::u16string_view name) {
+  font.fontname = FixedChars<101>(name, 100);
+}
+
+tenwidechar StringToTenWidechar(std::u16string_view s) { return FixedChars<11>(s, 10); }
+thirtywidechar StringToThirtyWideChar(std::u16string_view s) { return FixedChars<31>(s, 30); }
+
+std::u16string TenWideCharTostring(const tenwidechar& chars) {
+  const auto end = std::find(chars.begin(), chars.end(), u'\0');
+  return std::u16string(chars.begin(), end);
+}
+
+void ExchangeTwoIntegers(int32_t& a, int32_t& b) { std::swap(a, b); }
+void ExchangeTwoStrings(std::u16string& a, std::u16string& b) { std::swap(a, b); }
+void ExchangeTwoTTypeRecs(TTypeRec& a, TTypeRec& b) { std::swap(a, b); }
+void ExchangeTwoPointers(void*& a, void*& b) { std::swap(a, b); }
+
+void ExchangeTwoHeadings(int32_t i, int32_t j, std::vector<grid_head_type32>& headings) {
+  const auto n = static_cast<int64_t>(headings.size());
+  if (i < 0 || j < 0 || i >= n || j >= n) return;
+  std::swap(headings[static_cast<size_t>(i)], headings[static_cast<size_t>(j)]);
+}
+
+int32_t FirstChosenInArrayOfBoolean(const std::vector<bool>& a) {
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i]) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+int32_t LastChosenInArrayOfBoolean(const std::vector<bool>& a) {
+  for (size_t i = a.size(); i > 0; --i) {
+    if (a[i - 1]) return static_cast<int32_t>(i - 1);
+  }
+  return 0;
+}
+
+int32_t CorrectDivision(uint64_t value, const std::vector<uint64_t>& divisions) {
+  for (size_t i = 0; i < divisions.size(); ++i) {
+    if (divisions[i] > value) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+double LastModTimeAndDateToDateTime(uint16_t time, uint16_t date) {
+  TDateTime day = 0, clock = 0;
+  if (!TryEncodeDate(1980 + (date >> 9), (date >> 5) & 0x0F, date & 0x1F, day)) return 0;
+  if (!TryEncodeTime(time >> 11, (time >> 5) & 0x3F, (time & 0x1F) * 2, 0, clock)) return 0;
+  return day + clock;
+}
+
+void StartTiming() { Global_StartTime = Now(); }
+
+double ElapsedTime(bool restart) {
+  const double now = Now();
+  const double elapsed = now - Global_StartTime;
+  if (restart) Global_StartTime = now;
+  return elapsed;
+}
+
+std::u16string TitleCasedString(std::u16string_view s) {
+  std::u16string result = LowerCaseLocale(s, 0);
+  bool inWord = false;
+  for (size_t i = 0; i < result.size(); ++i) {
+    const bool letter = IsLetter(result[i]);
+    if (letter && !inWord && i + 1 < result.size()) result[i] = UpperChar(result[i], 0);
+    inWord = letter;
+  }
+  return result;
+}
+
+std::u16string ChrClearedFromString(char16_t c, std::u16string_view s) {
+  std::u16string result(s);
+  std::erase(result, c);
+  return result;
+}
+
+std::u16string SubStrClearedFromString(std::u16string_view sub, std::u16string_view s) {
+  std::u16string result(s);
+  if (sub.empty()) return result;
+  // Removing one occurrence can join two halves into a new one; repeat until none is left.
+  for (size_t at = result.find(sub); at != std::u16string::npos; at = result.find(sub)) result.erase(at, sub.size());
+  return result;
+}
+
+std::u16string CorrectedPathname(std::u16string_view s) {
+  std::u16string path = Trimmed(s);
+  if (path.size() == 2 && path[1] == u':') return path + u"\\";
+  if (path.size() > 2 && path[1] == u':' && path[2] != u'\\') path.insert(2, u"\\");
+  return path;
+}
+
+std::u16string CutOutsideQuotes(std::u16string_view s) {
+  if (s.size() >= 2 && s.front() == u'"' && s.back() == u'"') return std::u16string(s.substr(1, s.size() - 2));
+  return std::u16string(s);
+}
+
+bool PassesRelationshipThresholdTests(const TConcgramMutualChecks& checks, const TMutualInfoProcArray& scores) {
+  // A NaN score compares false, so it never reaches a threshold.
+  auto passes = [&](size_t m) { return scores[m] >= checks.proc_settings[m].threshold; };
+  if (checks.test_all_procedures) {
+    bool any = false;
+    for (size_t m = 0; m < scores.size(); ++m) {
+      if (!checks.proc_settings[m].do_it) continue;
+      any = true;
+      if (!passes(m)) return false;
+    }
+    return any;
+  }
+  for (size_t m = 0; m < scores.size(); ++m) {
+    if (!checks.proc_settings[m].do_it) continue;
+    if (passes(m)) return true;
+    if (!checks.test_all_words) return false;
+  }
+  return false;
+}
+
+namespace {
+
+struct ConditionOperands {
+  std::u16string column, value, second, word, distance;
+};
+
+// The condition's text with its operands filled in; `numeric` chooses the
+// comparison words of the greater- and less-than conditions.
+std::u16string ConditionText(TColourCategSeeks seek, const ConditionOperands& o, bool numeric) {
+  auto length = [&] { return Format(u"length of %s", {o.column}); };
+  switch (seek) {
+    case ccp_Ignore: return u"ignore";
+    case ccp_FoundAnywhereIn: return Format(u"%s found anywhere in %s", {o.value, o.column});
+    case ccp_FoundWithinNWordsOf:
+      return Format(u"%s found in %s within %s words of %s", {o.value, o.column, o.distance, o.word});
+    case ccp_FoundWithinNWordsToLeftOf:
+      return Format(u"%s found in %s within %s words left of %s", {o.value, o.column, o.distance, o.word});
+    case ccp_FoundWithinNWordsToRightOf:
+      return Format(u"%s found in %s within %s words right of %s", {o.value, o.column, o.distance, o.word});
+    case ccp_EndsWith: return Format(u"%s ends with %s", {o.column, o.value});
+    case ccp_StartsWith: return Format(u"%s starts with %s", {o.column, o.value});
+    case ccp_WordLengthEquals: return Format(u"%s = %s", {length(), o.value});
+    case ccp_WordLengthGreaterThan: return Format(u"%s is above %s", {length(), o.value});
+    case ccp_WordLengthLessThan: return Format(u"%s is below %s", {length(), o.value});
+    case ccp_Equals: return Format(u"%s = %s", {o.column, o.value});
+    case ccp_Between: return Format(u"%s is between %s and %s", {o.column, o.value, o.second});
+    case ccp_GreaterThan:
+      return Format(numeric ? u"%s is above %s" : u"%s follows %s alphabetically", {o.column, o.value});
+    case ccp_LessThan:
+      return Format(numeric ? u"%s is below %s" : u"%s before %s alphabetically", {o.column, o.value});
+    case ccp_is_joined_head: return u"item heads a joined group";
+    case ccp_is_Joined_member: return u"item is a member of a joined group";
+    case ccp_is_marked: return u"item is marked";
+    case ccp_is_matched: return u"item is matched";
+    default: return {};
+  }
+}
+
+// A word length must be a number: anything else (after taking off single
+// quotes around it) shows as "??".
+std::u16string WordLengthValue(std::u16string_view value) {
+  std::u16string_view bare = value;
+  if (bare.size() >= 2 && bare.front() == u'\'' && bare.back() == u'\'') bare = bare.substr(1, bare.size() - 2);
+  int32_t whole = 0;
+  double number = 0;
+  if (TryStrToInt(bare, whole) || TryStrToFloat(bare, number)) return std::u16string(value);
+  return u"??";
+}
+
+}  // namespace
+
+std::u16string ConditionArguments(TColourCategSeeks seek, std::u16string_view value,
+                                  std::u16string_view otherColumnName, std::u16string_view secondValue,
+                                  std::u16string_view otherWord, std::u16string_view columnName,
+                                  int32_t columnNumber, int32_t otherColumnNumber, int32_t distance,
+                                  bool numericColumn, bool valueIsColumn) {
+  ConditionOperands o;
+  if (!valueIsColumn) {
+    o.column = Format(numericColumn ? u"%s column value" : u"%s column text", {columnName});
+    o.value = std::u16string(value);
+  } else if (otherColumnName != columnName) {
+    o.column = Format(u"value of column %s", {columnName});
+    o.value = Format(u"value of column %s", {otherColumnName});
+  } else {
+    o.column = Format(u"col %d (%s) value", {columnNumber, columnName});
+    o.value = Format(u"col %d (%s) value", {otherColumnNumber, otherColumnName});
+  }
+  if (seek == ccp_WordLengthEquals || seek == ccp_WordLengthGreaterThan || seek == ccp_WordLengthLessThan) {
+    if (!valueIsColumn) o.value = WordLengthValue(o.value);
+  }
+  o.second = std::u16string(secondValue);
+  o.word = std::u16string(otherWord);
+  o.distance = IntToStr(distance);
+  return ConditionText(seek, o, numericColumn);
+}
+
+std::u16string ConditionDropdownOption(TColourCategSeeks seek) {
+  const ConditionOperands o{u"!C", u"!X", u"!Y", u"!W", u"99999"};
+  return ConditionText(seek, o, true);
+}
+
+std::u16string EncodedCRLFTAB(std::u16string_view s) {
+  std::u16string result(s);
+  for (size_t i = 1; i < result.size(); ++i) {
+    if (s[i - 1] == u'"') continue;
+    switch (result[i]) {
+      case u'*': result[i] = char16_t(29); break;
+      case u'?': result[i] = char16_t(28); break;
+      case u'#': result[i] = char16_t(27); break;
+      default: break;
+    }
+  }
+  result = ReplaceAll(std::move(result), u"<Enter>", u"\r\n");
+  return ReplaceAll(std::move(result), u"<Tab>", u"\t");
+}
+
+std::u16string EncodedCRLFTABToReadableStr(std::u16string_view s) {
+  std::u16string result;
+  for (char16_t c : s) {
+    switch (c) {
+      case 29: result += u'*'; break;
+      case 28: result += u'?'; break;
+      case 27: result += u'#'; break;
+      default: result += c; break;
+    }
+  }
+  result = ReplaceAll(std::move(result), u"\r\n", u"<Enter>");
+  return ReplaceAll(std::move(result), u"\t", u"<Tab>");
 }
 
 }  // namespace vx

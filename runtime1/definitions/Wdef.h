@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -900,5 +901,165 @@ struct TSearch_word_format_rec {
   std::array<uint8_t, 52> extras{};
 };
 using TSearch_word_format_rec_Array = std::vector<TSearch_word_format_rec>;
+
+// ---- Shared vocabulary, global settings and small helpers ----
+
+enum TBatchMode : uint8_t {
+  simple_list,
+  one_batchfile_holding_individual_data,
+  folder_batchfiles_holding_individual_data,
+  folder_batchfiles_holding_folderfuls_of_data
+};
+
+// Process-wide settings of the host tool, with their values at start.
+VX_EXPORT extern bool autosearch_confirm;  // true
+VX_EXPORT extern bool mask_wanted;         // true
+VX_EXPORT extern bool whole_word_search;   // true
+VX_EXPORT extern bool digraph_sorting, go_now, indexing_wordlist, no_check_exit, reverse_sorting, utter_bollocks;
+VX_EXPORT extern char16_t default_tag_translation_starter;  // '&'
+VX_EXPORT extern char16_t default_tag_switch_off;           // '/'
+// The scanner is inside a heading (read and written by the search code).
+VX_EXPORT extern bool Global_in_heading;
+// Byte offset before which a search need not look.
+VX_EXPORT extern int32_t Global_LowestJumpTo;
+VX_EXPORT extern TBatchMode Global_batch_mode;  // simple_list
+VX_EXPORT extern bool Global_run_without_error_messages, Global_FirstKeypress, Global_ExcelOverloadNotified,
+    Global_Reserved_For_Next_version, Global_Busy_Dont_Show_Data, Global_BusySetting_Components,
+    Global_ShellCloseDown, Global_TimedOut, Global_tempFalse, Global_Update_Parser;
+VX_EXPORT extern std::u16string Global_user_ReadWrite_folder;
+VX_EXPORT extern std::u16string Global_FailureMessage;
+VX_EXPORT extern double Global_StartTime;  // set by StartTiming
+VX_EXPORT extern TIgnore_tag_type Global_Blank_ignoreTags;
+VX_EXPORT extern std::array<char, 256> Global_arrchar255;
+VX_EXPORT extern std::array<char16_t, 256> Global_arrchar255W;
+VX_EXPORT extern int32_t Global_MessageHelpCtx;
+// The host's help handler: (command, data, call help) -> handled.
+using THelpEvent = std::function<bool(uint16_t command, intptr_t data, bool& callHelp)>;
+VX_EXPORT extern THelpEvent Global_HelpProc;
+
+// Type entries: one 32-bit word per scanned word. Bit 31 ends a text, bit 30
+// a paragraph or heading, bit 29 a sentence, bit 28 marks a following
+// punctuation mark; bits 0-27 hold the value.
+using TTypeRec = int32_t;
+using TTypeRecArray = std::vector<TTypeRec>;
+inline bool TypeRecIsTextEnd(TTypeRec t) { return t < 0; }
+inline bool TypeRecIsParaHeadEnd(TTypeRec t) { return (static_cast<uint32_t>(t) & 0x40000000u) != 0; }
+inline bool TypeRecIsSentEnd(TTypeRec t) { return (static_cast<uint32_t>(t) & 0x20000000u) != 0; }
+inline bool TypeRecIsPunctEnd(TTypeRec t) { return (static_cast<uint32_t>(t) & 0x10000000u) != 0; }
+inline TTypeRec TypeRecWithoutTextMarker(TTypeRec t) { return static_cast<TTypeRec>(static_cast<uint32_t>(t) & 0x0FFFFFFFu); }
+inline bool TypeRecIsUnmarked(TTypeRec t) { return static_cast<uint32_t>(t) < 0x10000000u; }
+
+enum TMathsFunctions : uint8_t {
+  mf_pi, mf_RelativeCumulative, mf_SquareRoot, mf_Exponential, mf_Sine, mf_Cosine, mf_Logarithm, mf_Squared,
+  mf_Relative, mf_Absolute
+};
+enum Wincodepage_types : uint8_t {
+  nao_precisa, _1250_CEurope, _1251_Cyrillic, _1252_Latin1, _1253_Greek, _1254_Turkish, _1255_Hebrew,
+  _1256_Arabic, _1257_Baltic, _1258_Vietnam, _874_Thai, _932ShiftJis, _936SimpChineseGB2312, _949Korean,
+  _950TradChineseBig5
+};
+enum TKeyPressMode : uint8_t { typing_in, setting_categories, editing_data };
+enum Tmatch_action : uint8_t { match_now, delete_matches, delete_non_matches, remove_match_marking };
+enum text_select_type : uint8_t { incluir_and, incluir_or, excluir_and, excluir_or };
+
+// Name tables (translatable texts), in index order.
+VX_EXPORT extern const std::array<std::u16string_view, kConcordanceSortTypeCount> sort_str_arr;
+VX_EXPORT extern const std::array<std::u16string_view, 17> TBaseDescriptivesStrings;  // by TBaseDescriptivesSet
+VX_EXPORT extern const std::array<std::u16string_view, 10> maths_functions;           // by TMathsFunctions
+VX_EXPORT extern const std::array<uint16_t, 15> win_codepages;                        // by Wincodepage_types
+// Per list kind: the job size from which progress is shown in the controller.
+VX_EXPORT extern const std::array<int32_t, kListTypeCount> progress_show_in_Shell_thresholds;
+
+VX_EXPORT std::u16string MutualInfoChoices(TMutualInfoStats m);
+VX_EXPORT std::u16string Type_Mode_Str(TKeyPressMode m);
+// "L<n>" left of the centre, "R<n>" right of it, "Centre" for 50 and 101.
+VX_EXPORT std::u16string ConcordanceSpanStr(TConcordance_span_type s);
+VX_EXPORT std::u16string TallierTagTreatmentToString(TTallierTagTreatment t);
+// The treatment whose text equals `s` exactly; wltt_none when none does.
+VX_EXPORT TTallierTagTreatment StringToTallierTagTreatment(std::u16string_view s);
+// Used pairs as "<opener>*<closer>", joined by ",".
+VX_EXPORT std::u16string IgnoreTag_TypeToString(const TIgnore_tag_type& tags);
+VX_EXPORT TIgnore_tag_type StringToIgnoreTag_Type(std::u16string_view s);
+
+VX_EXPORT Tmatch_action TagToMatchAction(int32_t tag);
+VX_EXPORT Ttypeface_Set ToggledTypeface(TMy_typeface face, Ttypeface_Set set);
+VX_EXPORT void IncludeOrExcludeATypeface(TMy_typeface face, Ttypeface_Set& set, bool include);
+VX_EXPORT int32_t PrimaryLanguage(uint32_t lcid);
+VX_EXPORT bool SamePrimaryLanguage(uint32_t a, uint32_t b);
+// 1 (right to left) for Arabic, Hebrew, Farsi and Pashto; else 0.
+VX_EXPORT int32_t BiDiModeFromLCID(uint32_t lcid);
+VX_EXPORT bool BiDiModeFromCharset(uint8_t charset);
+VX_EXPORT text_select_type SelectAtAllTypeFromNumber(int16_t n);
+VX_EXPORT text_select_type SelectWithinTypeFromNumber(int16_t n);
+
+// The leftmost and rightmost positions of a collocation window.
+struct Tdouble_colloc_span_type {
+  TConcordance_span_type leftmost = span_L50;
+  TConcordance_span_type rightmost = span_L50;
+};
+VX_EXPORT Tdouble_colloc_span_type CollocSpan(const Tdouble_smallint_type& span);
+VX_EXPORT TConcordance_span_type SortSpanFromSort(concordance_sort_type s);
+VX_EXPORT void SetConcSortToDefault(treble_sort_type& sort);
+VX_EXPORT void SetARecFontname(fixed_character_format_rec32& font, std::u16string_view name);
+VX_EXPORT tenwidechar StringToTenWidechar(std::u16string_view s);
+VX_EXPORT thirtywidechar StringToThirtyWideChar(std::u16string_view s);
+VX_EXPORT std::u16string TenWideCharTostring(const tenwidechar& chars);
+inline uint32_t MaxCardinal(uint32_t a, uint32_t b) { return a > b ? a : b; }
+inline uint32_t MinCardinal(uint32_t a, uint32_t b) { return a < b ? a : b; }
+VX_EXPORT void ExchangeTwoIntegers(int32_t& a, int32_t& b);
+VX_EXPORT void ExchangeTwoStrings(std::u16string& a, std::u16string& b);
+VX_EXPORT void ExchangeTwoTTypeRecs(TTypeRec& a, TTypeRec& b);
+VX_EXPORT void ExchangeTwoPointers(void*& a, void*& b);
+// Swaps headings i and j; nothing happens when either is outside the array.
+VX_EXPORT void ExchangeTwoHeadings(int32_t i, int32_t j, std::vector<grid_head_type32>& headings);
+// The lowest (highest) index holding true; 0 when none does.
+VX_EXPORT int32_t FirstChosenInArrayOfBoolean(const std::vector<bool>& a);
+VX_EXPORT int32_t LastChosenInArrayOfBoolean(const std::vector<bool>& a);
+// The first index whose entry is greater than `value`; -1 when none is.
+VX_EXPORT int32_t CorrectDivision(uint64_t value, const std::vector<uint64_t>& divisions);
+// The DOS date (high 16 bits) and time (low 16 bits) as a date and time; 0 when they name no valid moment.
+VX_EXPORT double LastModTimeAndDateToDateTime(uint16_t time, uint16_t date);
+VX_EXPORT void StartTiming();
+// Days since Global_StartTime, restarting the clock when asked.
+VX_EXPORT double ElapsedTime(bool restart);
+VX_EXPORT std::u16string TitleCasedString(std::u16string_view s);
+VX_EXPORT std::u16string ChrClearedFromString(char16_t c, std::u16string_view s);
+VX_EXPORT std::u16string SubStrClearedFromString(std::u16string_view sub, std::u16string_view s);
+VX_EXPORT std::u16string CorrectedPathname(std::u16string_view s);
+VX_EXPORT std::u16string CutOutsideQuotes(std::u16string_view s);
+
+struct TBoolAndSingleSettings {
+  bool do_it = false;
+  float threshold = 0;
+};
+struct TConcgramMutualChecks {
+  bool search_needed = false;
+  bool test_all_procedures = false;
+  bool test_all_words = false;
+  std::array<TBoolAndSingleSettings, 7> proc_settings{};  // by TMutualInfoStats
+  eightywidechar search_string{};
+};
+VX_EXPORT bool PassesRelationshipThresholdTests(const TConcgramMutualChecks& checks,
+                                                const TMutualInfoProcArray& scores);
+
+// The conditions by which the tools colour or filter the rows of a list.
+enum TColourCategSeeks : uint8_t {
+  ccp_Ignore, ccp_FoundAnywhereIn, ccp_FoundWithinNWordsOf, ccp_FoundWithinNWordsToLeftOf,
+  ccp_FoundWithinNWordsToRightOf, ccp_EndsWith, ccp_StartsWith, ccp_WordLengthEquals, ccp_WordLengthGreaterThan,
+  ccp_WordLengthLessThan, ccp_Equals, ccp_Between, ccp_GreaterThan, ccp_LessThan, ccp_is_joined_head,
+  ccp_is_Joined_member, ccp_is_marked, ccp_is_matched, ccp_spare4
+};
+// The readable text of a defined condition.
+VX_EXPORT std::u16string ConditionArguments(TColourCategSeeks seek, std::u16string_view value,
+                                            std::u16string_view otherColumnName, std::u16string_view secondValue,
+                                            std::u16string_view otherWord, std::u16string_view columnName,
+                                            int32_t columnNumber, int32_t otherColumnNumber, int32_t distance,
+                                            bool numericColumn, bool valueIsColumn);
+// The menu text of a condition, with "!C", "!X", "!W", "!Y" and 99999 in place of its arguments.
+VX_EXPORT std::u16string ConditionDropdownOption(TColourCategSeeks seek);
+
+// A replacement text as typed ("*", "?", "#", "<Enter>", "<Tab>") in its coded form, and back.
+VX_EXPORT std::u16string EncodedCRLFTAB(std::u16string_view s);
+VX_EXPORT std::u16string EncodedCRLFTABToReadableStr(std::u16string_view s);
 
 }  // namespace vx

@@ -265,10 +265,10 @@ class Scanner {
   bool skipPunct_;
 };
 
-// ---- Fast paths for a first element that is a plain character ----
-// The scan jumps from one possible first character to the next and counts the
-// characters in between a block at a time; markers are rare and handled one
-// character at a time.
+// ---- Fast paths ----
+// A scan with a plain first character jumps from one possible first character
+// to the next; the counting runs over whole stretches a block at a time, and
+// markers, which are rare, one character at a time.
 
 // The first index from `from` on whose character is one of `vals`, or n.
 template <class CharT>
@@ -353,15 +353,13 @@ const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBuffe
       if (v > 0xFF) v = vals[0] <= 0xFF ? vals[0] : (vals[1] <= 0xFF ? vals[1] : vals[2]);
   }
 
-  int64_t i = 0;
-  while (i < n) {
+  // Counting never changes how a match goes, so it is done in long runs: up
+  // to the character where a hit was found, or to the end of the buffer.
+  for (int64_t i = 0; i < n;) {
     if (plainFirst) {
-      const int64_t c = anyCandidate ? FindCandidate(text, i, n, vals) : n;
-      CountRange(k, ty, i, c);
-      i = c;
+      i = anyCandidate ? FindCandidate(text, i, n, vals) : n;
       if (i >= n) break;
     }
-    k.Count(ty + i);
     const int64_t at = i++;
     // A match starts on a tag character only when the search word begins in tag mode.
     if (IsTagChar(ty[at]) && !first.tagMode) continue;
@@ -385,8 +383,10 @@ const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBuffe
       while (j < n && (ty[j] == kZeroWidthJoinerEntry || IsLetterOrDigit(ty[j]))) ++j;
       hitChars = a.hitLen + static_cast<uint32_t>(j - a.pos - 1);
     }
+    CountRange(k, ty, 0, at + 1);
     return text + h;
   }
+  CountRange(k, ty, 0, n);
   return nullptr;
 }
 

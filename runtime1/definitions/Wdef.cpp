@@ -11,6 +11,8 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "runtime1/files/Logging_utilities.h"
+#include "runtime1/search/Bare_assemb3.h"
+#include "runtime1/search/User_input_wildcard_parsing.h"
 #include "platform/DateTime.h"
 
 namespace vx {
@@ -919,6 +921,63 @@ std::u16string EncodedCRLFTABToReadableStr(std::u16string_view s) {
   }
   result = ReplaceAll(std::move(result), u"\r\n", u"<Enter>");
   return ReplaceAll(std::move(result), u"\t", u"<Tab>");
+}
+
+}  // namespace vx
+
+// ---- One file's running statistics and text-selection markers ----
+
+namespace vx {
+
+namespace {
+TSearchStatsRec oneFilesStats;
+}  // namespace
+TSearchStatsRec& GlobalOneFilesStats = oneFilesStats;
+
+void ClearGlobalOneTextStats() {
+  GlobalOneFilesStats = TSearchStatsRec{};
+  Global_in_heading = false;
+}
+
+void CopyAChunkTextStats(const TSearchStatsRec& stats) {
+  for (size_t i = 0; i < stats.number.size(); ++i) {
+    GlobalOneFilesStats.number[i] += stats.number[i];
+    GlobalOneFilesStats.position[i] += stats.position[i];
+    GlobalOneFilesStats.out_of[i] += stats.out_of[i];
+  }
+}
+
+TSelectTextFile_RecW StringToTSelectTextFile_RecW(std::u16string_view s) {
+  TSelectTextFile_RecW rec;
+  std::u16string start, wilds, end;
+  for (char16_t c : TagWildcardConverted(s)) {
+    if (c < 32) {
+      rec.contains_wildcard = true;
+      wilds += c;
+    } else if (rec.contains_wildcard) {
+      end += c;
+    } else {
+      start += c;
+    }
+  }
+  rec.seekStart = FixedChars<81>(start, 80);
+  rec.seek_wilds = FixedChars<81>(wilds, 80);
+  rec.seekEnd = FixedChars<81>(end, 80);
+  rec.length_of_seek = static_cast<int32_t>(std::min<size_t>(start.size(), 80));
+  return rec;
+}
+
+std::u16string TSelectTextFile_RecWToString(const TSelectTextFile_RecW& rec) {
+  auto text = [](const eightywidechar& chars) {
+    return std::u16string(chars.begin(), std::find(chars.begin(), chars.end(), u'\0'));
+  };
+  std::u16string result = text(rec.seekStart);
+  for (char16_t code : text(rec.seek_wilds)) {
+    for (const auto& converter : tag_wildcards_converters) {
+      if (converter[replacement_char] == code) result += converter[original_char];
+    }
+  }
+  return result + text(rec.seekEnd);
 }
 
 }  // namespace vx

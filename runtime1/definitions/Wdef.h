@@ -1058,6 +1058,35 @@ VX_EXPORT std::u16string ConditionArguments(TColourCategSeeks seek, std::u16stri
 // The menu text of a condition, with "!C", "!X", "!W", "!Y" and 99999 in place of its arguments.
 VX_EXPORT std::u16string ConditionDropdownOption(TColourCategSeeks seek);
 
+// Running text statistics of one file, added to chunk by chunk.
+struct TSearchStatsRec;
+VX_EXPORT extern TSearchStatsRec& GlobalOneFilesStats;
+// Clears GlobalOneFilesStats and Global_in_heading, ready for a new file.
+VX_EXPORT void ClearGlobalOneTextStats();
+// Adds the fifteen numbers of `stats` to those of GlobalOneFilesStats.
+VX_EXPORT void CopyAChunkTextStats(const TSearchStatsRec& stats);
+
+// A text-selection marker: the text before the first wildcard, the wildcard
+// codes, and the text after the first wildcard.
+struct TSelectTextFile_RecW {
+  eightywidechar seekStart{};
+  eightywidechar seek_wilds{};
+  eightywidechar seekEnd{};
+  int32_t length_of_seek = 0;  // the length of seekStart
+  text_select_type ato_necessario = incluir_and;
+  bool contains_wildcard = false;
+};
+struct TSelectTextFile_RecA {
+  eightychar seekStart{};
+  eightychar seek_wilds{};
+  eightychar seekEnd{};
+  int32_t length_of_seek = 0;
+  text_select_type ato_necessario = incluir_and;
+  bool contains_wildcard = false;
+};
+VX_EXPORT TSelectTextFile_RecW StringToTSelectTextFile_RecW(std::u16string_view s);
+VX_EXPORT std::u16string TSelectTextFile_RecWToString(const TSelectTextFile_RecW& rec);
+
 // A replacement text as typed ("*", "?", "#", "<Enter>", "<Tab>") in its coded form, and back.
 VX_EXPORT std::u16string EncodedCRLFTAB(std::u16string_view s);
 VX_EXPORT std::u16string EncodedCRLFTABToReadableStr(std::u16string_view s);

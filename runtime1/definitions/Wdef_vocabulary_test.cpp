@@ -10,6 +10,7 @@
 #include "platform/UString.h"
 #include "runtime1/definitions/Lemmastopmatchtypes.h"
 #include "runtime1/definitions/Wdef.h"
+#include "runtime1/search/Bare_assemb3.h"
 
 namespace vx {
 namespace {
@@ -216,6 +217,37 @@ TEST(Conversions, ConditionTexts) {
   EXPECT_EQ(ConditionDropdownOption(ccp_LessThan), u"!C is below !X");
   EXPECT_EQ(ConditionDropdownOption(ccp_WordLengthEquals), u"length of !C = !X");
   EXPECT_EQ(ConditionDropdownOption(ccp_Ignore), u"ignore");
+}
+
+TEST(Conversions, OneFilesRunningStatistics) {
+  TSearchStatsRec chunk;
+  chunk.number = {10, 2, 1, 0, 0};
+  chunk.position = {0, 3, 4, 0, 0};
+  chunk.out_of = {0, 5, 6, 0, 1};
+  ClearGlobalOneTextStats();
+  CopyAChunkTextStats(chunk);
+  CopyAChunkTextStats(chunk);
+  EXPECT_EQ(GlobalOneFilesStats.number, (std::array<int32_t, 5>{20, 4, 2, 0, 0}));
+  EXPECT_EQ(GlobalOneFilesStats.position[2], 8);
+  EXPECT_EQ(GlobalOneFilesStats.out_of[4], 2);
+  Global_in_heading = true;
+  ClearGlobalOneTextStats();
+  EXPECT_EQ(GlobalOneFilesStats.number[0], 0);
+  EXPECT_FALSE(Global_in_heading);
+}
+
+TEST(Conversions, TextSelectionMarkers) {
+  const TSelectTextFile_RecW rec = StringToTSelectTextFile_RecW(u"ab*cd");
+  EXPECT_TRUE(rec.contains_wildcard);
+  EXPECT_EQ(rec.length_of_seek, 2);
+  EXPECT_EQ(TenWideCharTostring(StringToTenWidechar(std::u16string(rec.seekEnd.data()))), u"cd");
+  EXPECT_EQ(TSelectTextFile_RecWToString(rec), u"ab*cd");
+
+  const TSelectTextFile_RecW plain = StringToTSelectTextFile_RecW(std::u16string(100, u'p'));
+  EXPECT_FALSE(plain.contains_wildcard);
+  EXPECT_EQ(plain.length_of_seek, 80);
+  EXPECT_EQ(plain.seekStart[80], 0);
+  EXPECT_EQ(TSelectTextFile_RecWToString(plain), std::u16string(80, u'p'));
 }
 
 }  // namespace

@@ -981,3 +981,15 @@ std::u16string TSelectTextFile_RecWToString(const TSelectTextFile_RecW& rec) {
 }
 
 }  // namespace vx
+
+// ---- Display ranges ----
+
+namespace vx {
+
+TExtraFontRec LoadOldExtraFontRec(const uint8_t* in28) {
+  std::array<uint8_t, TExtraFontRec::kStoredSize> bytes{};
+  std::memcpy(bytes.data(), in28, TExtraFontRec::kStoredOldSize);
+  return LoadRecord<TExtraFontRec>(bytes.data());
+}
+
+}  // namespace vx

@@ -1091,4 +1091,42 @@ VX_EXPORT std::u16string TSelectTextFile_RecWToString(const TSelectTextFile_RecW
 VX_EXPORT std::u16string EncodedCRLFTAB(std::u16string_view s);
 VX_EXPORT std::u16string EncodedCRLFTABToReadableStr(std::u16string_view s);
 
+// ---- Display ranges, section lists and streamable string lists ----
+
+enum TExtraFontCategory : uint8_t {
+  efc_tag, efc_context_word, efc_colloc_highlight, efc_centre_word, efc_sort1, efc_sort2, efc_sort3, efc_unknown
+};
+
+// A stretch of a line drawn in other colours or typefaces. Stored as 72
+// bytes; the oldest files hold only the first 28 (kStoredOldSize).
+struct TExtraFontRec {
+  static constexpr size_t kStoredSize = 72;
+  static constexpr size_t kStoredOldSize = 28;
+  int32_t switch_on_at_char = 0;   // first character of the range
+  int32_t switch_off_at_char = 0;  // last character; negative when open-ended
+  TMyCanvasColourRec colour_rec;
+  Ttypeface_Set spare_typefaces;  // the typeface of the oldest layout
+  bool Colouring_word_instead_of_tag = false;
+  bool default_ = false;  // the drawer's default colours apply
+  TExtraFontCategory applies_to = efc_tag;
+  Ttypeface_Set default_typeface;
+  Ttypeface_Set highlight_typeface;
+  bool spare_determined = false;
+};
+template <class V>
+void VisitFields(V& v, TExtraFontRec& r) {
+  v(0, r.switch_on_at_char, "switch_on_at_char");
+  v(4, r.switch_off_at_char, "switch_off_at_char");
+  v(8, r.colour_rec.colours, "colour_rec");
+  v(24, r.spare_typefaces, "spare_typefaces");
+  v(28, r.Colouring_word_instead_of_tag, "Colouring_word_instead_of_tag");
+  v(29, r.default_, "default");
+  v(30, r.applies_to, "applies_to");
+  v(31, r.default_typeface, "default_typeface");
+  v(32, r.highlight_typeface, "highlight_typeface");
+  v(33, r.spare_determined, "spare_determined");
+}
+// A range of the oldest layout (28 bytes); the fields beyond them stay zero.
+VX_EXPORT TExtraFontRec LoadOldExtraFontRec(const uint8_t* in28);
+
 }  // namespace vx

@@ -138,6 +138,18 @@ TEST(StoredRecords, GoldenBytesOfEveryRecord) {
   CheckGolden<TOne_text_stats_rec>("TOne_text_stats_rec");
   CheckGolden<TChosenFile_BaseRec>("TChosenFile_BaseRec");
   CheckGolden<TFileInfoExtraStatsRec>("TFileInfoExtraStatsRec");
+  CheckGolden<TExtraFontRec>("TExtraFontRec");
+}
+
+TEST(StoredRecords, OldDisplayRangesHoldTheFirst28Bytes) {
+  const std::vector<uint8_t> in = ReadFixture("TExtraFontRec.in.bin");
+  const TExtraFontRec full = LoadRecord<TExtraFontRec>(in.data());
+  const TExtraFontRec old = LoadOldExtraFontRec(in.data());
+  EXPECT_EQ(old.switch_off_at_char, full.switch_off_at_char);
+  EXPECT_EQ(old.colour_rec.colours, full.colour_rec.colours);
+  EXPECT_EQ(old.spare_typefaces, full.spare_typefaces);
+  EXPECT_FALSE(old.default_ || old.Colouring_word_instead_of_tag);
+  EXPECT_TRUE(old.highlight_typeface.Empty());
 }
 
 TEST(StoredRecords, InMemoryOnlySlotsComeBackEmptyAndAreWrittenAsZero) {

@@ -270,36 +270,95 @@ class Scanner {
 // to the next; the counting runs over whole stretches a block at a time, and
 // markers, which are rare, one character at a time.
 
-// The first index from `from` on whose character is one of `vals`, or n.
+// The characters a search element may match by plain comparison: its code
+// and, without case sensitivity, its upper- and title-case forms.
+struct CharSet {
+  uint16_t v[3];
+  bool any;  // false when none can occur in the text
+};
+
 template <class CharT>
-int64_t FindCandidate(const CharT* text, int64_t from, int64_t n, const uint16_t (&vals)[3]) {
+CharSet PlainForms(const char16_t* lo, const char16_t* up, const char16_t* ti, uint32_t e, bool cs) {
+  CharSet set{{lo[e], cs ? lo[e] : up[e], cs ? lo[e] : ti[e]}, true};
+  if constexpr (sizeof(CharT) == 1) {
+    // 8-bit text holds no code above 0xFF; an impossible form repeats a possible one.
+    set.any = false;
+    for (uint16_t x : set.v)
+      if (x <= 0xFF) {
+        set.any = true;
+        for (uint16_t& y : set.v)
+          if (y > 0xFF) y = x;
+      }
+  }
+  return set;
+}
+
+#if defined(__SSE2__)
+template <class CharT>
+__m128i EqualsAny(const CharT* p, const __m128i (&b)[3]) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  if constexpr (sizeof(CharT) == 1)
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, b[0]), _mm_cmpeq_epi8(x, b[1])), _mm_cmpeq_epi8(x, b[2]));
+  else
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, b[0]), _mm_cmpeq_epi16(x, b[1])), _mm_cmpeq_epi16(x, b[2]));
+}
+
+template <class CharT>
+void Broadcast(const CharSet& set, __m128i (&b)[3]) {
+  for (int k = 0; k < 3; ++k)
+    b[k] = sizeof(CharT) == 1 ? _mm_set1_epi8(static_cast<char>(set.v[k]))
+                              : _mm_set1_epi16(static_cast<int16_t>(set.v[k]));
+}
+
+// Lanes whose type entry (of the characters at p) is a tag character.
+template <class CharT>
+__m128i TagLanes(const uint16_t* ty) {
+  const __m128i mask = _mm_set1_epi16(static_cast<int16_t>(kTypeMarker | kTypeTag));
+  const __m128i tag = _mm_set1_epi16(static_cast<int16_t>(kTypeTag));
+  auto lanes = [&](const uint16_t* q) {
+    return _mm_cmpeq_epi16(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), mask), tag);
+  };
+  if constexpr (sizeof(CharT) == 1)
+    return _mm_packs_epi16(lanes(ty), lanes(ty + 8));
+  else
+    return lanes(ty);
+}
+#endif
+
+// The first index from `from` on whose character is in `first` and, when
+// `second` is given, whose next character is in `second` or is a tag
+// character (a tag there would be skipped before the next comparison);
+// n when there is none. The second test is only a filter: a few places that
+// fail it may still be returned.
+template <class CharT>
+int64_t FindCandidate(const CharT* text, const uint16_t* ty, int64_t from, int64_t n, const CharSet& first,
+                      const CharSet* second) {
   int64_t i = from;
 #if defined(__SSE2__)
   constexpr int64_t kLanes = 16 / sizeof(CharT);
-  __m128i v1, v2, v3;
-  if constexpr (sizeof(CharT) == 1) {
-    v1 = _mm_set1_epi8(static_cast<char>(vals[0]));
-    v2 = _mm_set1_epi8(static_cast<char>(vals[1]));
-    v3 = _mm_set1_epi8(static_cast<char>(vals[2]));
-  } else {
-    v1 = _mm_set1_epi16(static_cast<int16_t>(vals[0]));
-    v2 = _mm_set1_epi16(static_cast<int16_t>(vals[1]));
-    v3 = _mm_set1_epi16(static_cast<int16_t>(vals[2]));
+  __m128i b0[3], b1[3];
+  Broadcast<CharT>(first, b0);
+  if (second != nullptr) {
+    Broadcast<CharT>(*second, b1);
+    // The next character's lanes reach one further.
+    for (; i + kLanes < n; i += kLanes) {
+      const __m128i pair = _mm_and_si128(EqualsAny(text + i, b0),
+                                         _mm_or_si128(EqualsAny(text + i + 1, b1), TagLanes<CharT>(ty + i + 1)));
+      const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(pair));
+      if (bits != 0) return i + std::countr_zero(bits) / static_cast<int>(sizeof(CharT));
+    }
   }
   for (; i + kLanes <= n; i += kLanes) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    __m128i eq;
-    if constexpr (sizeof(CharT) == 1)
-      eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, v1), _mm_cmpeq_epi8(x, v2)), _mm_cmpeq_epi8(x, v3));
-    else
-      eq = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, v1), _mm_cmpeq_epi16(x, v2)), _mm_cmpeq_epi16(x, v3));
-    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(eq));
+    const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(EqualsAny(text + i, b0)));
     if (bits != 0) return i + std::countr_zero(bits) / static_cast<int>(sizeof(CharT));
   }
+#else
+  (void)ty;
+  (void)second;
 #endif
   for (; i < n; ++i) {
     const uint16_t c = Unit(text[i]);
-    if (c == vals[0] || c == vals[1] || c == vals[2]) return i;
+    if (c == first.v[0] || c == first.v[1] || c == first.v[2]) return i;
   }
   return n;
 }
@@ -310,22 +369,33 @@ void CountRange(Counters& k, const uint16_t* ty, int64_t a, int64_t b) {
 #if defined(__SSE2__)
   const __m128i spaceLike = _mm_set1_epi16(static_cast<int16_t>(kSpaceLikeMask));
   const __m128i zero = _mm_setzero_si128();
-  int32_t words = 0;
+  // Word starts are summed per lane (each lane gains at most 1 a block) and
+  // handed over before a marker and before a lane could overflow.
+  __m128i lanes = zero;
+  int blocks = 0;
+  auto handOver = [&] {
+    alignas(16) uint16_t sums[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sums), lanes);
+    int32_t words = 0;
+    for (uint16_t v : sums) words += v;
+    k.WordStarts(words);
+    lanes = zero;
+    blocks = 0;
+  };
   for (; i + 8 <= b; i += 8) {
     const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ty + i));
     if ((_mm_movemask_epi8(y) & 0xAAAA) != 0) {  // a marker among the eight
-      k.WordStarts(words);
-      words = 0;
+      handOver();
       for (int64_t j = i; j < i + 8; ++j) k.Count(ty + j);
       continue;
     }
     const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ty + i + 1));
     const __m128i notSpace = _mm_cmpeq_epi16(_mm_and_si128(y, spaceLike), zero);
     const __m128i nextNotSpace = _mm_cmpeq_epi16(_mm_and_si128(y1, spaceLike), zero);
-    const __m128i starts = _mm_andnot_si128(notSpace, nextNotSpace);
-    words += std::popcount(static_cast<uint32_t>(_mm_movemask_epi8(starts))) / 2;
+    lanes = _mm_sub_epi16(lanes, _mm_andnot_si128(notSpace, nextNotSpace));  // a start lane is -1
+    if (++blocks == 0xFFFF) handOver();
   }
-  k.WordStarts(words);
+  handOver();
 #endif
   for (; i < b; ++i) k.Count(ty + i);
 }
@@ -340,24 +410,24 @@ const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBuffe
   first.e = 0;
   scanner.UpdateTagMode(first);
 
-  // A plain first character is sought directly; wildcards are tried everywhere.
-  const char16_t c0 = lo[0];
-  const bool plainFirst = c0 < kAnyWordCode || c0 > kOneLetterCode;
-  uint16_t vals[3] = {c0, cs ? c0 : up[0], cs ? c0 : ti[0]};
-  bool anyCandidate = true;
-  if constexpr (sizeof(CharT) == 1) {
-    // 8-bit text holds no code above 0xFF.
-    anyCandidate = false;
-    for (uint16_t v : vals) anyCandidate = anyCandidate || v <= 0xFF;
-    for (uint16_t& v : vals)
-      if (v > 0xFF) v = vals[0] <= 0xFF ? vals[0] : (vals[1] <= 0xFF ? vals[1] : vals[2]);
+  // A plain first character is sought directly, and when the second element
+  // is a plain character too, the pair; wildcards are tried everywhere.
+  auto plain = [](char16_t c) { return c < kAnyWordCode || c > kOneLetterCode; };
+  const bool plainFirst = plain(lo[0]);
+  const CharSet first0 = PlainForms<CharT>(lo, up, ti, 0, cs);
+  CharSet second0{};
+  const CharSet* second = nullptr;
+  // A space there may match any separator, so it filters nothing.
+  if (m > 1 && plain(lo[1]) && lo[1] != u' ') {
+    second0 = PlainForms<CharT>(lo, up, ti, 1, cs);
+    if (second0.any) second = &second0;
   }
 
   // Counting never changes how a match goes, so it is done in long runs: up
   // to the character where a hit was found, or to the end of the buffer.
   for (int64_t i = 0; i < n;) {
     if (plainFirst) {
-      i = anyCandidate ? FindCandidate(text, i, n, vals) : n;
+      i = first0.any ? FindCandidate(text, ty, i, n, first0, second) : n;
       if (i >= n) break;
     }
     const int64_t at = i++;

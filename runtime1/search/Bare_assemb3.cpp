@@ -36,7 +36,7 @@ constexpr bool IsTagChar(uint16_t y) { return (y & (kTypeMarker | kTypeTag)) == 
 constexpr bool IsSpaceLike(uint16_t y) { return (y & kSpaceLikeMask) != 0; }
 constexpr bool IsSeparator(uint16_t y) { return (y & kSeparatorMask) != 0; }
 constexpr bool IsLetterOrDigit(uint16_t y) { return (y & kLetterOrDigitMask) != 0; }
-constexpr bool IsDigit(uint16_t y) { return (y & kTypeDigit) != 0 && y != kNotADigitEntry; }
+constexpr bool IsDigit(uint16_t y) { return (y & C1_DIGIT) != 0 && y != kNotADigitEntry; }
 
 inline uint16_t Unit(char c) { return static_cast<unsigned char>(c); }
 inline uint16_t Unit(char16_t c) { return c; }
@@ -131,7 +131,7 @@ class Scanner {
     if (c == sc) return true;
     switch (sc) {
       case kOneCharCode: return ZeroWidth(a, y) || (y & kWildcardCharMask) != 0;
-      case kOneLetterCode: return ZeroWidth(a, y) || (y & kTypeAlpha) != 0;
+      case kOneLetterCode: return ZeroWidth(a, y) || (y & C1_ALPHA) != 0;
       case kDigitsCode:
         if (!IsDigit(y)) return false;
         while (a.pos + 1 < n_ && IsDigit(ty_[a.pos + 1])) Step(a);
@@ -509,7 +509,7 @@ void MiddleChars(const CharT* text, uint16_t* types, const char16_t* allowed, ui
   // Accepts a neighbour that is a letter or a digit; notes whether it is a digit.
   auto accepts = [](const uint16_t* y, bool& digit) {
     if (y == nullptr || IsMarker(*y) || !IsLetterOrDigit(*y)) return false;
-    digit = digit || (*y & kTypeDigit) != 0;
+    digit = digit || (*y & C1_DIGIT) != 0;
     return true;
   };
   for (uint16_t a = 0; a < numAllowed; ++a) {

@@ -11,22 +11,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/CharTypes.h"
 #include "platform/Export.h"
 #include "runtime1/definitions/Wdef.h"
 
 namespace vx {
 
 // ---- Type entries ----
-// Character-type flags (the basic Windows classification) plus the tag flag.
-inline constexpr uint16_t kTypeUpper = 0x0001;
-inline constexpr uint16_t kTypeLower = 0x0002;
-inline constexpr uint16_t kTypeDigit = 0x0004;
-inline constexpr uint16_t kTypeSpace = 0x0008;
-inline constexpr uint16_t kTypePunct = 0x0010;
-inline constexpr uint16_t kTypeControl = 0x0020;
-inline constexpr uint16_t kTypeBlank = 0x0040;
-inline constexpr uint16_t kTypeAlpha = 0x0100;
-inline constexpr uint16_t kTypeDefined = 0x0200;
+// The basic Windows classification (C1_* of platform/CharTypes.h: upper 0x0001,
+// lower 0x0002, digit 0x0004, space 0x0008, punctuation 0x0010, control
+// 0x0020, blank 0x0040, alphabetic 0x0100, defined 0x0200) plus the tag flag.
 inline constexpr uint16_t kTypeTag = 0x0800;
 // A text marker: bit 15 set, its kind (text_segments_type) in the low 11 bits.
 inline constexpr uint16_t kTypeMarker = 0x8000;

@@ -13,5 +13,8 @@ namespace vx {
 VX_EXPORT TMyCanvasColourRec SearchFoundColoursFromNumber(int32_t n);
 // The same colours, with bold default and highlight typefaces.
 VX_EXPORT TMyCanvasColourRecAndTypeface SearchFoundColoursAndFontStyleFromNumber(int32_t n);
+// The text colour of scheme N mod 5; scheme 0, and a negative remainder, give
+// the text colour of the current style.
+VX_EXPORT TColor TextColourFromNumber(int32_t n);
 
 }  // namespace vx

@@ -1,0 +1,7 @@
+#include "runtime1/painting/Mytmsstylebase.h"
+
+namespace vx {
+
+TTMSStyle GlobalTMSStyle = tms_white;
+
+}  // namespace vx

@@ -46,6 +46,18 @@ TColor Base(TTMSStyle style, BaseColumn column) {
   return kBaseColours[row][column];
 }
 
+using StyleColourFn = TColor (*)(TTMSStyle);
+
+// The style's four standard colours, text and background from the given routines.
+TMyCanvasColourRec StyleColours(TTMSStyle style, StyleColourFn text, StyleColourFn background) {
+  TMyCanvasColourRec rec;
+  rec.colours[tct_text] = text(style);
+  rec.colours[tct_selected_text] = GetABaseTMSHighlightedTextColour(style);
+  rec.colours[tct_background] = background(style);
+  rec.colours[tct_selected_background] = GetABaseTMSHighlightBackgroundColour(style);
+  return rec;
+}
+
 TMyCanvasColourRecAndTypeface WithTypefaces(const TMyCanvasColourRec& colours, Ttypeface_Set defaultTypeface,
                                             Ttypeface_Set highlightTypeface) {
   TMyCanvasColourRecAndTypeface rec;  // spare bytes zero
@@ -116,21 +128,11 @@ TColor GetABaseTMSColour_CLOUD_WORD_BACKGROUND(TTMSStyle style) { return GetABas
 TColor GetABaseTMSColour_CLOUD_BACKGROUND(TTMSStyle style) { return GetABaseTMSBackgroundColour(style); }
 
 TMyCanvasColourRec StyleStandardColours(TTMSStyle style) {
-  TMyCanvasColourRec rec;
-  rec.colours[tct_text] = GetABaseTMSTextColour(style);
-  rec.colours[tct_selected_text] = GetABaseTMSHighlightedTextColour(style);
-  rec.colours[tct_background] = GetABaseTMSBackgroundColour(style);
-  rec.colours[tct_selected_background] = GetABaseTMSHighlightBackgroundColour(style);
-  return rec;
+  return StyleColours(style, GetABaseTMSTextColour, GetABaseTMSBackgroundColour);
 }
 
 TMyCanvasColourRec StyleStandardColoursViewtext(TTMSStyle style) {
-  TMyCanvasColourRec rec;
-  rec.colours[tct_text] = GetABaseTMSTextColour_VIEWTEXT(style);
-  rec.colours[tct_selected_text] = GetABaseTMSHighlightedTextColour(style);
-  rec.colours[tct_background] = GetABaseTMSBackgroundColour_VIEWTEXT(style);
-  rec.colours[tct_selected_background] = GetABaseTMSHighlightBackgroundColour(style);
-  return rec;
+  return StyleColours(style, GetABaseTMSTextColour_VIEWTEXT, GetABaseTMSBackgroundColour_VIEWTEXT);
 }
 
 TMyCanvasColourRecAndTypeface StyleStandardColoursAndTypeface(TTMSStyle style) {

@@ -1,0 +1,362 @@
+#include "lemmatiser/General_Trees.h"
+
+#include <exception>
+#include <utility>
+
+#include "runtime1/files/Mykpsmall.h"
+
+namespace vx {
+
+TGeneral_Tree::TGeneral_Tree(TCompare2FunctOfObject Compfunct) {
+  SetCompareFunction(std::move(Compfunct));
+  // The defaults dispatch at call time, so a subclass's overrides take effect.
+  fDoFoundMatchFunct = [this](anything_ptr& item) { Do_Found_Match(item); };
+  fDoDeletingFunct = [this](anything_ptr& item) { Do_Deleting(item); };
+  fDoAddedOneFunct = [this](anything_ptr& item) { Do_Added_One(item); };
+  fDoInOrderFunct = [this](anything_ptr& item) { Do_In_Order(item); };
+}
+
+TGeneral_Tree::~TGeneral_Tree() {
+  try {
+    DeleteAllNodes();
+  } catch (...) {
+    // A destructor cannot report; every node has been freed regardless.
+  }
+}
+
+void TGeneral_Tree::SetCompareFunction(TCompare2FunctOfObject f) {
+  if (f)
+    fCompareFunct = std::move(f);
+  else
+    fCompareFunct = [](void*, void*) { return int32_t{0}; };
+}
+
+void TGeneral_Tree::Clear() {
+  fTreeModified = true;
+  DeleteAllNodes();
+  fBuiltPtrArray.clear();
+  built_len = 0;
+}
+
+// An in-order walk that frees each node after its deleting callback has run.
+// `going` counts down from `counter`. A callback that fails does not stop the
+// walk: every node is disposed of and freed, then the first failure is passed on.
+void TGeneral_Tree::DeleteAllNodes() {
+  std::exception_ptr failure;
+  std::vector<anything_ptr> stack;
+  anything_ptr node = froot;
+  going = counter;
+  froot = nullptr;
+  nearest_find = nullptr;
+  while (node != nullptr || !stack.empty()) {
+    while (node != nullptr) {
+      stack.push_back(node);
+      node = node->left;
+    }
+    anything_ptr popped = stack.back();
+    stack.pop_back();
+    node = popped->right;
+    try {
+      anything_ptr ref = popped;
+      fDoDeletingFunct(ref);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    delete popped;
+    --going;
+  }
+  counter = 0;
+  fReorderPtrArray.clear();
+  if (failure) std::rethrow_exception(failure);
+}
+
+bool TGeneral_Tree::Add_One(const anything& new_one) {
+  bool added = false;
+  Insert(new_one, Start::root, added);
+  return added;
+}
+
+bool TGeneral_Tree::Add_One_To_Nearest(const anything& new_one) {
+  bool added = false;
+  Insert(new_one, Start::nearest, added);
+  return added;
+}
+
+anything_ptr TGeneral_Tree::Add_OnePtr(const anything& new_one) {
+  bool added = false;
+  anything_ptr node = Insert(new_one, Start::root, added);
+  return added ? node : nullptr;
+}
+
+anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& added) {
+  added = false;
+  anything_ptr cur = (start == Start::nearest && nearest_find != nullptr) ? nearest_find : froot;
+  anything_ptr parent = nullptr;
+  MyYieldProcess();
+  while (cur != nullptr) {
+    parent = cur;
+    MyYieldProcess();
+    int32_t c = fCompareFunct(new_one.this_, cur->this_);
+    if (c == 0) {
+      anything_ptr ref = cur;
+      fDoFoundMatchFunct(ref);
+      return cur;
+    }
+    cur = c < 0 ? cur->left : cur->right;
+  }
+  auto node = new anything{new_one.this_, new_one.left, new_one.right};
+  anything_ptr ref = node;
+  try {
+    fDoAddedOneFunct(ref);
+  } catch (...) {
+    delete node;
+    throw;
+  }
+  node->left = nullptr;
+  node->right = nullptr;
+  Attach(node, parent);
+  ++counter;
+  fTreeModified = true;
+  added = true;
+  return node;
+}
+
+void TGeneral_Tree::Attach(anything_ptr node, anything_ptr parent) {
+  node->parent = parent;
+  node->balance = 0;
+  if (parent == nullptr) {
+    froot = node;
+    return;
+  }
+  if (fCompareFunct(node->this_, parent->this_) < 0)
+    parent->left = node;
+  else
+    parent->right = node;
+  Rebalance(node);
+}
+
+// Retraces from a new leaf towards the root, updating balance factors, and
+// rotates once where a subtree has become two levels lopsided.
+void TGeneral_Tree::Rebalance(anything_ptr node) {
+  for (anything_ptr p = node->parent; p != nullptr; node = p, p = node->parent) {
+    int8_t grew = node == p->left ? -1 : 1;
+    if (p->balance == -grew) {
+      p->balance = 0;
+      return;
+    }
+    if (p->balance == 0) {
+      p->balance = grew;
+      continue;
+    }
+    // p is now two levels heavier on node's side.
+    if (node->balance == grew) {
+      if (grew < 0)
+        RotateRight(p);
+      else
+        RotateLeft(p);
+      p->balance = 0;
+      node->balance = 0;
+    } else {
+      anything_ptr inner = grew < 0 ? node->right : node->left;
+      int8_t ib = inner->balance;
+      if (grew < 0) {
+        RotateLeft(node);
+        RotateRight(p);
+      } else {
+        RotateRight(node);
+        RotateLeft(p);
+      }
+      p->balance = ib == grew ? static_cast<int8_t>(-grew) : 0;
+      node->balance = ib == -grew ? grew : 0;
+      inner->balance = 0;
+    }
+    return;
+  }
+}
+
+void TGeneral_Tree::ReplaceChild(anything_ptr parent, anything_ptr old_child, anything_ptr new_child) {
+  new_child->parent = parent;
+  if (parent == nullptr)
+    froot = new_child;
+  else if (parent->left == old_child)
+    parent->left = new_child;
+  else
+    parent->right = new_child;
+}
+
+void TGeneral_Tree::RotateLeft(anything_ptr x) {
+  anything_ptr z = x->right;
+  x->right = z->left;
+  if (z->left != nullptr) z->left->parent = x;
+  ReplaceChild(x->parent, x, z);
+  z->left = x;
+  x->parent = z;
+}
+
+void TGeneral_Tree::RotateRight(anything_ptr x) {
+  anything_ptr z = x->left;
+  x->left = z->right;
+  if (z->right != nullptr) z->right->parent = x;
+  ReplaceChild(x->parent, x, z);
+  z->right = x;
+  x->parent = z;
+}
+
+anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) {
+  anything_ptr cur = froot;
+  nearest_find = nullptr;
+  MyYieldProcess();
+  while (cur != nullptr) {
+    MyYieldProcess();
+    nearest_find = cur;
+    int32_t c = fCompareFunct(new_one.this_, cur->this_);
+    if (c == 0) return cur;
+    cur = c < 0 ? cur->left : cur->right;
+  }
+  return nullptr;
+}
+
+anything_ptr TGeneral_Tree::WhereIsApproxMatch(const anything& new_one) {
+  anything_ptr cur = froot;
+  MyYieldProcess();
+  while (cur != nullptr) {
+    int32_t c = ApproxCompare(new_one.this_, cur->this_);
+    if (c == 0) return cur;
+    cur = c < 0 ? cur->left : cur->right;
+  }
+  return nullptr;
+}
+
+// In-order walk with an explicit, growable stack; `going` is the 1-based
+// position of the node being reported.
+void TGeneral_Tree::Walk(const TDo_Something& DoInOrder) {
+  std::vector<anything_ptr> stack;
+  anything_ptr node = froot;
+  going = 0;
+  while (node != nullptr || !stack.empty()) {
+    MyYieldProcess();
+    while (node != nullptr) {
+      stack.push_back(node);
+      node = node->left;
+    }
+    anything_ptr popped = stack.back();
+    stack.pop_back();
+    node = popped->right;
+    ++going;
+    MyYieldProcess();
+    if (DoInOrder) DoInOrder(popped);
+  }
+}
+
+void TGeneral_Tree::Traverse(const TDo_Something& DoInOrder) {
+  fTreeModified = false;
+  if (froot == nullptr) return;
+  Walk(DoInOrder);
+}
+
+void TGeneral_Tree::Traverse() { Traverse(fDoInOrderFunct); }
+
+int32_t TGeneral_Tree::BuildPtrArray(const TFilterItOut& FilterOutCriterion,
+                                      const TDo_Something& DoInOrderAfterwards) {
+  built_len = 0;
+  fBuiltPtrArray.assign(static_cast<size_t>(counter), nullptr);
+  fFilterItOut = FilterOutCriterion;
+  Traverse([this](anything_ptr& item) {
+    if (fFilterItOut && fFilterItOut(item)) return;
+    if (IsASeed(item->this_)) return;
+    fBuiltPtrArray[static_cast<size_t>(built_len++)] = item->this_;
+  });
+  fBuiltPtrArray.resize(static_cast<size_t>(built_len));
+  if (DoInOrderAfterwards) {
+    fDoInOrderFunct = DoInOrderAfterwards;
+    TraverseArray(fBuiltPtrArray);
+  }
+  return built_len;
+}
+
+void TGeneral_Tree::SortBuiltArray() {
+  if (fBuiltPtrArray.size() < 2) return;
+  QuickSort(fBuiltPtrArray, 0, static_cast<int64_t>(fBuiltPtrArray.size()) - 1);
+}
+
+void TGeneral_Tree::SortBuiltArray(const TCompare2FunctOfObject& NewCompare) {
+  SetCompareFunction(NewCompare);
+  SortBuiltArray();
+}
+
+// Hoare partitioning around the middle entry. The smaller side is sorted by
+// recursion and the larger by the loop, so the depth stays logarithmic; the
+// index guards keep an inconsistent ordering inside the array.
+void TGeneral_Tree::QuickSort(TTreeArrayOfPointer& a, int64_t lo, int64_t hi) {
+  while (lo < hi) {
+    void* pivot = a[static_cast<size_t>((lo + hi) / 2)];
+    int64_t i = lo;
+    int64_t j = hi;
+    do {
+      while (i < hi && fCompareFunct(a[static_cast<size_t>(i)], pivot) < 0) ++i;
+      while (j > lo && fCompareFunct(pivot, a[static_cast<size_t>(j)]) < 0) --j;
+      if (i <= j) {
+        std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (j - lo < hi - i) {
+      if (lo < j) QuickSort(a, lo, j);
+      lo = i;
+    } else {
+      if (i < hi) QuickSort(a, i, hi);
+      hi = j;
+    }
+  }
+}
+
+void TGeneral_Tree::TraverseArray(const TTreeArrayOfPointer& arr) {
+  anything scratch;
+  going = 0;
+  for (void* entry : arr) {
+    ++going;
+    if (entry == nullptr) continue;
+    scratch.this_ = entry;
+    anything_ptr ref = &scratch;
+    if (fDoInOrderFunct) fDoInOrderFunct(ref);
+  }
+}
+
+void TGeneral_Tree::TraverseArray(Tarray_of_anything_ptr& arr) {
+  going = 0;
+  for (anything_ptr& element : arr) {
+    ++going;
+    if (element == nullptr) continue;
+    if (fDoInOrderFunct) fDoInOrderFunct(element);
+  }
+}
+
+void TGeneral_Tree::TraverseReordering(const TCompare2FunctOfObject& NewCompare,
+                                        const TDo_Something& NewDoInOrder) {
+  fReorderPtrArray.assign(static_cast<size_t>(counter), nullptr);
+  SetCompareFunction(NewCompare);
+  Traverse([this](anything_ptr& item) { fReorderPtrArray[static_cast<size_t>(going - 1)] = item->this_; });
+  if (fReorderPtrArray.size() > 1) QuickSort(fReorderPtrArray, 0, static_cast<int64_t>(counter) - 1);
+  fDoInOrderFunct = NewDoInOrder;
+  TraverseArray(fReorderPtrArray);
+}
+
+void TGeneral_Tree::CopyFrom(TGeneral_Tree& Another, const TDo_Something& AnothersDoInOrder, bool ClearSelf,
+                             bool ClearAnother) {
+  if (ClearSelf) Clear();
+  Another.fDoInOrderFunct = AnothersDoInOrder;
+  Another.Traverse();
+  if (ClearAnother) Another.Clear();
+}
+
+int32_t TGeneral_Tree::ApproxCompare(void*, void*) { return 0; }
+bool TGeneral_Tree::IsASeed(void*) { return false; }
+void TGeneral_Tree::Do_Found_Match(anything_ptr&) {}
+void TGeneral_Tree::Do_Added_One(anything_ptr&) {}
+void TGeneral_Tree::Do_In_Order(anything_ptr&) {}
+void TGeneral_Tree::Do_Deleting(anything_ptr&) {}
+void TGeneral_Tree::Seed_Tree() {}
+void TGeneral_Tree::Do_Nowt(anything_ptr&) {}
+
+}  // namespace vx

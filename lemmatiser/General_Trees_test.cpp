@@ -1,0 +1,256 @@
+#include "lemmatiser/General_Trees.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vx {
+namespace {
+
+int32_t CompareInts(void* a, void* b) {
+  int x = *static_cast<int*>(a);
+  int y = *static_cast<int*>(b);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// A tree of int entries that owns them and treats negative values as seeds.
+class IntTree : public TGeneral_Tree {
+ public:
+  IntTree() : TGeneral_Tree(CompareInts) {}
+  ~IntTree() override { DeleteAllNodes(); }
+  bool IsASeed(void* a) override { return *static_cast<int*>(a) < 0; }
+  void Do_Deleting(anything_ptr& item) override {
+    deleted.push_back(*static_cast<int*>(item->this_));
+    delete static_cast<int*>(item->this_);
+    item->this_ = nullptr;
+  }
+  bool Add(int v) {
+    int* p = new int(v);
+    bool added = Add_One(anything{p});
+    if (!added) delete p;
+    return added;
+  }
+  std::vector<int> InOrder() {
+    std::vector<int> out;
+    Traverse([&](anything_ptr& n) { out.push_back(*static_cast<int*>(n->this_)); });
+    return out;
+  }
+  std::vector<int> deleted;
+};
+
+// Checks order, parent links and AVL balance; returns the subtree height.
+int CheckSubtree(anything_ptr n, anything_ptr parent, const int* lo, const int* hi) {
+  if (n == nullptr) return 0;
+  int v = *static_cast<int*>(n->this_);
+  EXPECT_EQ(n->parent, parent);
+  if (lo) {
+    EXPECT_GT(v, *lo);
+  }
+  if (hi) {
+    EXPECT_LT(v, *hi);
+  }
+  int hl = CheckSubtree(n->left, n, lo, &v);
+  int hr = CheckSubtree(n->right, n, &v, hi);
+  EXPECT_EQ(n->balance, hr - hl);
+  EXPECT_LE(std::abs(hr - hl), 1);
+  return 1 + std::max(hl, hr);
+}
+
+std::vector<int> Sequence(const std::string& shape, int n) {
+  std::vector<int> v(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = i;
+  if (shape == "descending") std::reverse(v.begin(), v.end());
+  if (shape == "random") std::shuffle(v.begin(), v.end(), std::mt19937(42));
+  if (shape == "zigzag")
+    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = i % 2 ? n - i : i;
+  return v;
+}
+
+TEST(GeneralTree, StaysBalancedAndOrderedForEveryInsertionOrder) {
+  for (const char* shape : {"ascending", "descending", "random", "zigzag"}) {
+    SCOPED_TRACE(shape);
+    IntTree t;
+    std::vector<int> input = Sequence(shape, 3000);
+    for (int v : input) t.Add(v);
+    std::sort(input.begin(), input.end());
+    input.erase(std::unique(input.begin(), input.end()), input.end());
+    EXPECT_EQ(t.counter, static_cast<int32_t>(input.size()));
+    int height = CheckSubtree(t.Root(), nullptr, nullptr, nullptr);
+    EXPECT_LE(height, 17);  // AVL bound for a few thousand nodes
+    EXPECT_EQ(t.InOrder(), input);
+    EXPECT_EQ(t.going, t.counter);
+  }
+}
+
+TEST(GeneralTree, DuplicateIsReportedOnceAndNotAdded) {
+  IntTree t;
+  ASSERT_TRUE(t.Add(5));
+  EXPECT_TRUE(t.TreeModified());
+  anything_ptr root = t.Root();
+  std::vector<anything_ptr> found;
+  t.SetDoFoundMatchFunction([&](anything_ptr& n) { found.push_back(n); });
+  int six = 5;
+  EXPECT_FALSE(t.Add_One(anything{&six}));
+  EXPECT_EQ(t.Add_OnePtr(anything{&six}), nullptr);
+  EXPECT_EQ(found, (std::vector<anything_ptr>{root, root}));
+  EXPECT_EQ(t.counter, 1);
+}
+
+TEST(GeneralTree, AddedOneCallbackMayReplaceTheEntry) {
+  IntTree t;
+  int key = 7;
+  t.SetDoAddedOneFunction([](anything_ptr& n) { n->this_ = new int(*static_cast<int*>(n->this_) * 10); });
+  anything_ptr node = t.Add_OnePtr(anything{&key});
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(*static_cast<int*>(node->this_), 70);
+  EXPECT_EQ(node->left, nullptr);
+  EXPECT_EQ(node->right, nullptr);
+}
+
+TEST(GeneralTree, FailedWhereIsThenAddToNearestMatchesAddOne) {
+  IntTree empty;
+  int k = 1;
+  EXPECT_EQ(empty.WhereIs(anything{&k}), nullptr);
+  EXPECT_EQ(empty.nearest_find, nullptr);
+
+  IntTree a, b;
+  for (int v : Sequence("random", 200)) {
+    a.Add(v * 2);
+    b.Add(v * 2);
+  }
+  for (int odd : {-1, 1, 77, 201, 399, 401}) {
+    a.Add(odd);
+    int* p = new int(odd);
+    ASSERT_EQ(b.WhereIs(anything{p}), nullptr);
+    ASSERT_NE(b.nearest_find, nullptr);
+    ASSERT_TRUE(b.Add_One_To_Nearest(anything{p}));
+  }
+  // Same shape node by node: compare the in-order values with their depths.
+  auto shape = [](IntTree& t) {
+    std::vector<std::pair<int, int>> out;
+    t.Traverse([&](anything_ptr& n) {
+      int depth = 0;
+      for (anything_ptr p = n->parent; p; p = p->parent) ++depth;
+      out.emplace_back(*static_cast<int*>(n->this_), depth);
+    });
+    return out;
+  };
+  EXPECT_EQ(shape(a), shape(b));
+  CheckSubtree(b.Root(), nullptr, nullptr, nullptr);
+}
+
+TEST(GeneralTree, ClearFreesEveryNodeInOrderAndMarksModified) {
+  IntTree t;
+  t.Clear();
+  EXPECT_TRUE(t.TreeModified());
+  for (int v : Sequence("descending", 3000)) t.Add(v);
+  t.Traverse([](anything_ptr&) {});
+  EXPECT_FALSE(t.TreeModified());
+  std::vector<int> downs;
+  t.SetDoDeletingFunction([&](anything_ptr& n) {
+    downs.push_back(t.going);
+    delete static_cast<int*>(n->this_);
+  });
+  t.Clear();
+  ASSERT_EQ(downs.size(), 3000u);
+  EXPECT_EQ(downs.front(), 3000);
+  EXPECT_EQ(downs.back(), 1);
+  EXPECT_EQ(t.counter, 0);
+  EXPECT_EQ(t.Root(), nullptr);
+  EXPECT_TRUE(t.TreeModified());
+  EXPECT_TRUE(t.InOrder().empty());
+}
+
+TEST(GeneralTree, FailingDeletionStillFreesEveryNode) {
+  IntTree t;
+  for (int v = 0; v < 50; ++v) t.Add(v);
+  int calls = 0;
+  t.SetDoDeletingFunction([&](anything_ptr& n) {
+    delete static_cast<int*>(n->this_);
+    if (++calls == 10) throw std::runtime_error("disposal failed");
+  });
+  EXPECT_THROW(t.Clear(), std::runtime_error);
+  EXPECT_EQ(t.counter, 0);
+  EXPECT_EQ(t.Root(), nullptr);
+  EXPECT_EQ(calls, 50);  // the later nodes were still disposed of
+}
+
+TEST(GeneralTree, WithoutOrderingOnlyTheFirstInsertionSucceeds) {
+  TGeneral_Tree t;
+  int a = 1, b = 2;
+  EXPECT_TRUE(t.Add_One(anything{&a}));
+  EXPECT_FALSE(t.Add_One(anything{&b}));
+  EXPECT_EQ(t.WhereIsApproxMatch(anything{&b}), t.Root());
+}
+
+TEST(GeneralTree, BuildPtrArrayLeavesOutSeedsAndFilteredNodes) {
+  IntTree t;
+  for (int s = -19; s < 0; ++s) t.Add(s);
+  for (int v : {5, 3, 9, 1, 7}) t.Add(v);
+  EXPECT_EQ(t.BuildPtrArray({}, {}), 5);
+  std::vector<int> seen;
+  int32_t n = t.BuildPtrArray([](anything_ptr p) { return *static_cast<int*>(p->this_) == 3; },
+                              [&](anything_ptr& p) { seen.push_back(*static_cast<int*>(p->this_)); });
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(seen, (std::vector<int>{1, 5, 7, 9}));
+  EXPECT_EQ(t.BuiltArray().size(), 4u);
+
+  t.SortBuiltArray([](void* a, void* b) { return CompareInts(b, a); });
+  seen.clear();
+  t.TraverseArray(t.BuiltArray());
+  EXPECT_EQ(seen, (std::vector<int>{9, 7, 5, 1}));
+}
+
+TEST(GeneralTree, SortHandlesLargeAndAdversarialArrays) {
+  IntTree t;
+  for (int v : Sequence("random", 5000)) t.Add(v % 1000);  // many ties
+  for (int v = 0; v < 3000; ++v) t.Add(10000 + v);
+  t.BuildPtrArray({}, {});
+  t.SortBuiltArray([](void* a, void* b) { return CompareInts(b, a); });
+  const auto& arr = t.BuiltArray();
+  for (size_t i = 1; i < arr.size(); ++i)
+    ASSERT_GE(*static_cast<int*>(arr[i - 1]), *static_cast<int*>(arr[i]));
+}
+
+TEST(GeneralTree, TraverseArraySkipsNilsButCountsThem) {
+  IntTree t;
+  int a = 1, b = 2;
+  std::vector<int> goings;
+  t.SetDoInOrderFunction([&](anything_ptr&) { goings.push_back(t.going); });
+  t.TraverseArray(TTreeArrayOfPointer{nullptr, &a, nullptr, &b});
+  EXPECT_EQ(goings, (std::vector<int>{2, 4}));
+  anything n1{&a}, n2{&b};
+  Tarray_of_anything_ptr nodes{&n1, nullptr, &n2};
+  goings.clear();
+  t.TraverseArray(nodes);
+  EXPECT_EQ(goings, (std::vector<int>{1, 3}));
+}
+
+TEST(GeneralTree, TraverseReorderingVisitsEveryEntryInTheNewOrder) {
+  IntTree t;
+  for (int v : {-1, 4, 2, 8, 6}) t.Add(v);
+  std::vector<int> seen;
+  auto descending = [](void* a, void* b) { return CompareInts(b, a); };
+  t.TraverseReordering(descending, [&](anything_ptr& p) { seen.push_back(*static_cast<int*>(p->this_)); });
+  EXPECT_EQ(seen, (std::vector<int>{8, 6, 4, 2, -1}));  // seeds included
+  // The new ordering stays installed.
+  EXPECT_LT(t.CompareFunction()(&seen[0], &seen[1]), 0);
+}
+
+TEST(GeneralTree, CopyFromInsertsThroughTheGivenAction) {
+  IntTree from, to;
+  for (int v : {3, 1, 2}) from.Add(v);
+  to.Add(99);
+  to.CopyFrom(
+      from, [&](anything_ptr& p) { to.Add(*static_cast<int*>(p->this_)); }, true, true);
+  EXPECT_EQ(to.InOrder(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(from.counter, 0);
+}
+
+}  // namespace
+}  // namespace vx

@@ -1,0 +1,618 @@
+#include "lemmatiser/myLemmaAndMatchLists.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/CaseMapping.h"
+#include "platform/CodePages.h"
+#include "platform/Collation.h"
+#include "platform/FileStream.h"
+#include "platform/Files.h"
+#include "platform/Stream.h"
+#include "runtime1/files/Mykpsmall.h"
+
+namespace vx {
+
+// ---------------------------------------------------------------------------
+// Small text routines
+// ---------------------------------------------------------------------------
+inline namespace VX_COPY_NS {
+
+char copyA[kCopyBufferUnits];
+char16_t copyW[kCopyBufferUnits];
+
+namespace {
+template <class CharT>
+size_t BoundedLength(const CharT* s, size_t limit) {
+  size_t n = 0;
+  if (s != nullptr)
+    while (n < limit && s[n] != 0) ++n;
+  return n;
+}
+
+template <class CharT>
+CharT* NewCopy(const CharT* s) {
+  size_t n = std::char_traits<CharT>::length(s);
+  if (n == 0) return nullptr;
+  auto* copy = new CharT[n + 1];
+  std::memcpy(copy, s, (n + 1) * sizeof(CharT));
+  return copy;
+}
+}  // namespace
+
+char16_t* CopyIntoCopyW(std::u16string_view s) {
+  std::memset(copyW, 0, sizeof copyW);
+  std::copy_n(s.data(), std::min(s.size(), kCopyBufferUnits - 1), copyW);
+  return copyW;
+}
+
+char* CopyIntoCopyA(std::string_view s) {
+  std::memset(copyA, 0, sizeof copyA);
+  std::copy_n(s.data(), std::min(s.size(), kCopyBufferUnits - 1), copyA);
+  return copyA;
+}
+
+char* GetCopyOfAnsiEncodedAsAnsi(const char* s, int32_t) {
+  return CopyIntoCopyA(std::string_view(s == nullptr ? "" : s, BoundedLength(s, kCopyBufferUnits - 1)));
+}
+
+char16_t* GetCopyOfWideSTringEncodedASUnicode(const char16_t* s, int32_t) {
+  return CopyIntoCopyW(std::u16string_view(s == nullptr ? u"" : s, BoundedLength(s, kCopyBufferUnits - 1)));
+}
+
+std::u16string ConvertedToWideString(const char* s) {
+  if (s == nullptr) return {};
+  return AnsiToUtf16(std::string_view(s));
+}
+
+bool HasAffixes(std::u16string_view s) {
+  size_t open = s.find(u'<');
+  return open != std::u16string_view::npos && s.find(u'>', open + 1) != std::u16string_view::npos;
+}
+
+void UppercaseIt(char16_t* s, uint32_t lcid) {
+  size_t n = StrLenW(s);
+  if (n == 0) return;
+  std::u16string upper = UpperCaseLocale(std::u16string_view(s, n), lcid);
+  std::copy_n(upper.data(), std::min(upper.size(), n), s);
+}
+
+void StrSwapByteOrder(char16_t* s) {
+  if (s == nullptr) return;
+  for (; *s != 0; ++s) *s = static_cast<char16_t>((*s >> 8) | (*s << 8));
+}
+
+char* MyNewPAnsichar(const char* s) { return s == nullptr ? nullptr : NewCopy(s); }
+char16_t* MyNewPChar(const char16_t* s) { return s == nullptr ? nullptr : NewCopy(s); }
+void DeletePAnsichar(char* s) { delete[] s; }
+void DeletePWideChar(char16_t* s) { delete[] s; }
+
+}  // namespace VX_COPY_NS
+
+std::u16string EntryText(const void* text, bool in_unicode) {
+  if (text == nullptr) return {};
+  if (in_unicode) return std::u16string(static_cast<const char16_t*>(text));
+  return ConvertedToWideString(static_cast<const char*>(text));
+}
+
+// ---------------------------------------------------------------------------
+// Entry functions chosen per load
+// ---------------------------------------------------------------------------
+namespace {
+
+template <class Unit, class CharT>
+int32_t CompareOrdinal(const void* a, const void* b) {
+  auto* x = static_cast<const CharT*>(a);
+  auto* y = static_cast<const CharT*>(b);
+  while (*x != 0 && *x == *y) {
+    ++x;
+    ++y;
+  }
+  return static_cast<int32_t>(static_cast<Unit>(*x)) - static_cast<int32_t>(static_cast<Unit>(*y));
+}
+
+void* NewAnsi(const void* text) { return MyNewPAnsichar(static_cast<const char*>(text)); }
+void* NewWide(const void* text) { return MyNewPChar(static_cast<const char16_t*>(text)); }
+void DeleteAnsi(void* text) { DeletePAnsichar(static_cast<char*>(text)); }
+void DeleteWide(void* text) { DeletePWideChar(static_cast<char16_t*>(text)); }
+
+// Every entry record starts with its text pointer.
+void* KeyText(void* record) {
+  void* text;
+  std::memcpy(&text, record, sizeof text);
+  return text;
+}
+
+constexpr char16_t kSeedLetters[] = u"MFSCU\u00C0}P\u00E0JTmfscupjt";
+constexpr size_t kSeedCount = 19;
+static_assert(sizeof kSeedLetters / sizeof kSeedLetters[0] == kSeedCount + 1);
+
+template <class CharT>
+bool IsLineEnd(CharT c) {
+  switch (static_cast<uint32_t>(static_cast<std::make_unsigned_t<CharT>>(c))) {
+    case 0x00:
+    case 0x0A:
+    case 0x0C:
+    case 0x0D:
+      return true;
+    case 0x0B:
+    case 0x2028:
+    case 0x2029:
+      return sizeof(CharT) == 2;
+    default:
+      return false;
+  }
+}
+
+template <class CharT>
+bool IsSpaceOrControl(CharT c) {
+  return static_cast<std::make_unsigned_t<CharT>>(c) <= 0x20;
+}
+
+template <class CharT>
+std::basic_string<CharT> Trimmed(std::basic_string_view<CharT> s) {
+  size_t b = 0, e = s.size();
+  while (b < e && IsSpaceOrControl(s[b])) ++b;
+  while (e > b && IsSpaceOrControl(s[e - 1])) --e;
+  return std::basic_string<CharT>(s.substr(b, e - b));
+}
+
+template <class CharT>
+void CutAtFirstZero(std::basic_string<CharT>& text) {
+  size_t z = text.find(CharT(0));
+  if (z != std::basic_string<CharT>::npos) text.resize(z);
+}
+
+void UpperCaseText(std::u16string& text, uint32_t lcid) { UppercaseIt(text.data(), lcid); }
+void UpperCaseText(std::string& text, uint32_t lcid) {
+  std::u16string wide = AnsiToUtf16(text);
+  UppercaseIt(wide.data(), lcid);
+  text = Utf16ToAnsi(wide);
+}
+
+}  // namespace
+
+int32_t CompareAnsiOrdinal(const void* a, const void* b) { return CompareOrdinal<unsigned char, char>(a, b); }
+int32_t CompareWideOrdinal(const void* a, const void* b) { return CompareOrdinal<char16_t, char16_t>(a, b); }
+
+// ---------------------------------------------------------------------------
+// TReadFileTree
+// ---------------------------------------------------------------------------
+
+TReadFileTree::TReadFileTree(bool aCase_sensitive) : force_upper_case(!aCase_sensitive) {
+  SetUsingUnicode(false);
+  SetCompareFunction([this](void* a, void* b) { return basiccomparefunct(KeyText(a), KeyText(b)); });
+  SetNLinesProc({});
+  SetProgressProc({});
+}
+
+TReadFileTree::~TReadFileTree() = default;
+
+void TReadFileTree::SetName(std::u16string_view name) {
+  std::fill(std::begin(name_of_process), std::end(name_of_process), u'\0');
+  std::copy_n(name.data(), std::min<size_t>(name.size(), 100), name_of_process);
+}
+
+void TReadFileTree::Clear() {
+  lines = 0;
+  cancelled = false;
+  TGeneral_Tree::Clear();
+  fSeeds.clear();
+  fLastMatch = nullptr;
+}
+
+void TReadFileTree::SetUsingUnicode(bool value) {
+  using_unicode = value;
+  newfunct = value ? NewWide : NewAnsi;
+  deletefunct = value ? DeleteWide : DeleteAnsi;
+  basiccomparefunct = value ? CompareWideOrdinal : CompareAnsiOrdinal;
+}
+
+void TReadFileTree::SetNLinesProc(TAnnounceNumberAndMessageProc proc) {
+  fSetNLinesProc = proc ? std::move(proc) : [](int32_t, const char16_t*) {};
+}
+
+void TReadFileTree::SetProgressProc(TShowSomeProgressProc proc) {
+  fProgressProc = proc ? std::move(proc) : [](int32_t) {};
+}
+
+void TReadFileTree::TellTotalLines(int32_t n) { fSetNLinesProc(n, name_of_process); }
+
+bool TReadFileTree::IsASeed(void* a) {
+  return a != nullptr && std::find(fSeeds.begin(), fSeeds.end(), a) != fSeeds.end();
+}
+
+void TReadFileTree::Do_Found_Match(anything_ptr& item) { fLastMatch = item; }
+
+void* TReadFileTree::TakeOverSeed() {
+  anything_ptr met = std::exchange(fLastMatch, nullptr);
+  if (met == nullptr || !IsASeed(met->this_)) return nullptr;
+  fSeeds.erase(std::find(fSeeds.begin(), fSeeds.end(), met->this_));
+  return met->this_;
+}
+
+void TReadFileTree::InsertSeeds(const std::function<void*(void* text)>& make) {
+  for (size_t i = 0; i < kSeedCount; ++i) {
+    void* text;
+    if (using_unicode) {
+      char16_t seed[] = {kSeedLetters[i], u'_', u'8', u'z', 0};
+      text = newfunct(seed);
+    } else {
+      char seed[] = {static_cast<char>(kSeedLetters[i]), '_', '8', 'z', 0};
+      text = newfunct(seed);
+    }
+    void* record = make(text);
+    if (Add_One(anything{record})) fSeeds.push_back(record);
+  }
+}
+
+const void* TReadFileTree::CopyOfPointer(const void* p, bool p_in_unicode) {
+  if (p_in_unicode == using_unicode) return p;
+  std::memset(copyA, 0, sizeof copyA);
+  std::memset(copyW, 0, sizeof copyW);
+  if (using_unicode) {
+    auto* s = static_cast<const char*>(p);
+    std::string_view cut(s, BoundedLength(s, kCopyBufferUnits - 1));
+    return CopyIntoCopyW(AnsiToUtf16(cut));
+  }
+  auto* s = static_cast<const char16_t*>(p);
+  std::u16string_view cut(s, BoundedLength(s, kCopyBufferUnits - 1));
+  return CopyIntoCopyA(Utf16ToAnsi(cut));
+}
+
+bool TReadFileTree::LoadFromFile(const TAnnounceNumberAndMessageProc& aSetNLinesProc,
+                                 const TShowSomeProgressProc& aProgressProc, uint32_t anLCID,
+                                 bool aForceUpperCase, const std::u16string& Filename) {
+  if (!FileExists(Filename)) return false;
+  fLCID = anLCID;
+  force_upper_case = aForceUpperCase;
+  SetNLinesProc(aSetNLinesProc);
+  SetProgressProc(aProgressProc);
+  Clear();
+  TFileStream stream(Filename, fmOpenRead | fmShareDenyNone);
+  return LoadFromStream(stream);
+}
+
+bool TReadFileTree::LoadFromStream(TStream& Stream) {
+  lines = 0;
+  Stream.SetPosition(0);
+  int64_t size = Stream.Size();
+  if (size < 2) return false;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  bytes.resize(static_cast<size_t>(Stream.Read(bytes.data(), size)));
+  return LoadFromBytes(bytes);
+}
+
+bool TReadFileTree::LoadFromBytes(std::string_view bytes) {
+  lines = 0;
+  if (bytes.size() < 2) return false;
+  auto b0 = static_cast<unsigned char>(bytes[0]);
+  auto b1 = static_cast<unsigned char>(bytes[1]);
+  bool big_endian = b0 == 0xFE && b1 == 0xFF;
+  bool unicode = big_endian || (b0 == 0xFF && b1 == 0xFE);
+  // A load always starts from an empty tree, so entries of two encodings are
+  // never mixed and the seeds go in first.
+  if (counter > 0) Clear();
+  SetUsingUnicode(unicode);
+  Seed_Tree();
+  if (unicode) {
+    std::u16string text((bytes.size() - 2) / 2, u'\0');
+    for (size_t i = 0; i < text.size(); ++i)
+      text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                      (static_cast<unsigned char>(bytes[3 + 2 * i]) << 8));
+    if (big_endian) StrSwapByteOrder(text.data());
+    TellTotalLines(static_cast<int32_t>(std::count(text.begin(), text.end(), u'\r')) + 1);
+    CutText(text);
+  } else {
+    std::string text(bytes);
+    TellTotalLines(static_cast<int32_t>(std::count(text.begin(), text.end(), '\r')) + 1);
+    CutText(text);
+  }
+  TellTotalLines(lines);
+  return true;
+}
+
+// Cuts the text into pieces at line ends (and commas unless they are allowed),
+// trims them, skips comments and hands the rest to the subclass.
+template <class CharT>
+void TReadFileTree::CutText(std::basic_string<CharT>& text) {
+  CutAtFirstZero(text);
+  if (force_upper_case) UpperCaseText(text, fLCID);
+  lines = 0;
+  const size_t n = text.size();
+  const CharT comma = CharT(',');
+  size_t pos = 0;
+  while (pos < n && !cancelled) {
+    MyYieldProcess();
+    size_t end = pos;
+    while (end < n && !IsLineEnd(text[end]) && (allow_strings_with_commas || text[end] != comma)) ++end;
+    bool at_comma = end < n && text[end] == comma;
+    if (!at_comma && lines % 256 == 0) fProgressProc(lines);
+    std::basic_string<CharT> piece = Trimmed(std::basic_string_view<CharT>(text).substr(pos, end - pos));
+    if (!piece.empty()) {
+      if (piece[0] == CharT(';')) {
+        while (end < n && !IsLineEnd(text[end])) ++end;
+      } else {
+        bool ok;
+        if constexpr (sizeof(CharT) == 1)
+          ok = FormatIsOKA(piece);
+        else
+          ok = FormatIsOKW(piece);
+        if (ok) ++lines;
+      }
+    }
+    if (end < n) {
+      bool cr = text[end] == CharT('\r');
+      ++end;
+      if (cr && end < n && text[end] == CharT('\n')) ++end;
+    }
+    pos = end;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Match and stop lists
+// ---------------------------------------------------------------------------
+
+TMatchList::TMatchList(bool aCase_sensitive) : TReadFileTree(aCase_sensitive) { SetName(u"match list"); }
+
+TMatchList::~TMatchList() { DeleteAllNodes(); }
+
+TStopList::TStopList(bool aCase_sensitive) : TMatchList(aCase_sensitive) { SetName(u"stop list"); }
+
+void TMatchList::Seed_Tree() {
+  InsertSeeds([](void* text) -> void* { return new TMatchEntryRec{text}; });
+}
+
+bool TMatchList::Store(void* text) {
+  This_list_has_data = true;
+  auto* rec = new TMatchEntryRec{text};
+  bool added = false;
+  try {
+    added = Add_One(anything{rec});
+  } catch (...) {
+    DeleteText(text);
+    delete rec;
+    throw;
+  }
+  if (!added) {
+    DeleteText(text);
+    delete rec;
+    TakeOverSeed();
+  }
+  return true;
+}
+
+bool TMatchList::FormatIsOKA(const std::string& s) {
+  if (s.empty()) return false;
+  return Store(newfunct(s.c_str()));
+}
+
+bool TMatchList::FormatIsOKW(const std::u16string& s) {
+  if (s.empty()) return false;
+  return Store(newfunct(s.c_str()));
+}
+
+void TMatchList::Do_Deleting(anything_ptr& item) {
+  if (item->this_ == nullptr) return;
+  auto* rec = static_cast<TMatchEntryRec*>(std::exchange(item->this_, nullptr));
+  DeleteText(rec->searchp);
+  delete rec;
+}
+
+void TMatchList::Do_In_Order(anything_ptr& item) {
+  if (!ShowProc || item->this_ == nullptr) return;
+  auto* rec = static_cast<TMatchEntryRec*>(item->this_);
+  if (rec->searchp == nullptr || IsASeed(rec)) return;
+  ShowProc(*rec, using_unicode, HasAffixes(EntryText(rec->searchp, using_unicode)), going, counter);
+}
+
+// ---------------------------------------------------------------------------
+// Head words
+// ---------------------------------------------------------------------------
+
+namespace {
+// The user's default locale, compared without regard to case.
+constexpr uint32_t kUserDefaultLocale = 0x0400;
+}  // namespace
+
+size_t THeadWordList::Locate(std::u16string_view s, bool& found) const {
+  size_t lo = 0, hi = items_.size();
+  found = false;
+  while (lo < hi) {
+    size_t mid = lo + (hi - lo) / 2;
+    int c = CompareStringLocale(kUserDefaultLocale, true, items_[mid]->text, s);
+    if (c == 0) {
+      found = true;
+      return mid;
+    }
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+THeadWord* THeadWordList::Find(std::u16string_view s) const {
+  bool found;
+  size_t at = Locate(s, found);
+  return found ? items_[at].get() : nullptr;
+}
+
+THeadWord& THeadWordList::FindOrAdd(std::u16string_view s) {
+  if (last_ != nullptr && last_->text == s) return *last_;
+  bool found;
+  size_t at = Locate(s, found);
+  if (!found) {
+    auto item = std::make_unique<THeadWord>();
+    item->text = std::u16string(s);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+  }
+  last_ = items_[at].get();
+  return *last_;
+}
+
+void THeadWordList::Clear() {
+  last_ = nullptr;
+  items_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Lemma lists
+// ---------------------------------------------------------------------------
+
+TLemmaList::TLemmaList(bool aCase_sensitive) : TReadFileTree(aCase_sensitive) { SetName(u"lemmas"); }
+
+TLemmaList::~TLemmaList() {
+  DeleteAllNodes();
+  headwords.Clear();
+}
+
+void TLemmaList::Clear() {
+  TReadFileTree::Clear();
+  headwords.Clear();
+  lemma_pair_entries = 0;
+}
+
+void TLemmaList::Seed_Tree() {
+  InsertSeeds([](void* text) -> void* { return new TLemmaEntryRec{text, nullptr}; });
+  lemma_pair_entries = 0;
+}
+
+void TLemmaList::StorePair(const std::u16string& head, const void* variant) {
+  This_list_has_data = true;
+  auto* rec = new TLemmaEntryRec{newfunct(variant), nullptr};
+  bool added = false;
+  try {
+    THeadWord& hw = headwords.FindOrAdd(head);
+    rec->headwordp = hw.text.c_str();
+    MyYieldProcess();
+    added = Add_One(anything{rec});
+    TLemmaEntryRec* stored = rec;
+    if (!added) {
+      DeleteText(std::exchange(rec->variantp, nullptr));
+      delete std::exchange(rec, nullptr);
+      stored = static_cast<TLemmaEntryRec*>(TakeOverSeed());
+      if (stored != nullptr) stored->headwordp = hw.text.c_str();
+    }
+    if (stored != nullptr) {
+      hw.variants.push_back(std::make_unique<TLemmaPointerHolder>(stored));
+      ++lemma_pair_entries;
+    }
+  } catch (...) {
+    if (!added && rec != nullptr) {
+      DeleteText(rec->variantp);
+      delete rec;
+    }
+    throw;
+  }
+}
+
+bool TLemmaList::FormatIsOKW(const std::u16string& s) {
+  std::u16string head, variant;
+  size_t arrow = s.find(u"->");
+  if (arrow != std::u16string::npos) {
+    head = Trimmed(std::u16string_view(s).substr(0, arrow));
+    last_replaceW = head;
+    variant = Trimmed(std::u16string_view(s).substr(arrow + 2));
+  } else {
+    head = last_replaceW;
+    variant = s;
+  }
+  if (head.empty() || variant.empty() || head == variant) return false;
+  StorePair(head, variant.c_str());
+  return true;
+}
+
+bool TLemmaList::FormatIsOKA(const std::string& s) {
+  std::u16string wide = AnsiToUtf16(s);
+  std::u16string head, variant;
+  size_t arrow = wide.find(u"->");
+  if (arrow != std::u16string::npos) {
+    head = Trimmed(std::u16string_view(wide).substr(0, arrow));
+    last_replaceA = Utf16ToAnsi(head);
+    variant = Trimmed(std::u16string_view(wide).substr(arrow + 2));
+  } else {
+    head = AnsiToUtf16(last_replaceA);
+    variant = wide;
+  }
+  if (head.empty() || variant.empty() || head == variant) return false;
+  StorePair(head, Utf16ToAnsi(variant).c_str());
+  return true;
+}
+
+TLemmaEntryRec TLemmaList::FoundVariant(const void* x) {
+  TLemmaEntryRec result{const_cast<void*>(x), nullptr};
+  TLemmaEntryRec key{const_cast<void*>(x), nullptr};
+  current.this_ = &key;
+  anything_ptr node = WhereIs(current);
+  current.this_ = nullptr;
+  if (node != nullptr) result = *static_cast<TLemmaEntryRec*>(node->this_);
+  return result;
+}
+
+char16_t* TLemmaList::LemmaVariantsOf(std::u16string_view headword, std::u16string_view separated_with) {
+  std::memset(copyW, 0, sizeof copyW);
+  THeadWord* hw = headwords.Find(headword);
+  if (hw == nullptr) return copyW;
+  size_t len = 0;
+  auto append = [&](std::u16string_view part) {
+    size_t n = std::min(part.size(), kCopyBufferUnits - 1 - len);
+    std::copy_n(part.data(), n, copyW + len);
+    len += n;
+  };
+  for (size_t i = 0; i < hw->variants.size(); ++i) {
+    append(EntryText(hw->variants[i]->data->variantp, using_unicode));
+    if (i + 1 < hw->variants.size()) append(separated_with);
+  }
+  return copyW;
+}
+
+void TLemmaList::Do_Deleting(anything_ptr& item) {
+  if (item->this_ == nullptr) return;
+  auto* rec = static_cast<TLemmaEntryRec*>(std::exchange(item->this_, nullptr));
+  DeleteText(rec->variantp);
+  delete rec;
+}
+
+void TLemmaList::Do_In_Order(anything_ptr& item) {
+  if (!ShowProc || item->this_ == nullptr) return;
+  auto* rec = static_cast<TLemmaEntryRec*>(item->this_);
+  if (rec->variantp == nullptr || rec->headwordp == nullptr || IsASeed(rec)) return;
+  ShowProc(rec, using_unicode, HasAffixes(EntryText(rec->variantp, using_unicode)), going, counter);
+}
+
+// ---------------------------------------------------------------------------
+// TShowClass
+// ---------------------------------------------------------------------------
+
+TShowClass::TShowClass() = default;
+
+void TShowClass::Clear() { StringList.Clear(); }
+
+bool TShowClass::Full() { return StringList.Count() > max_To_Show; }
+
+void TShowClass::ShowAMatch(TMatchEntryRec t, bool in_unicode, bool, int32_t, int32_t) {
+  if (Full()) return;
+  StringList.Add(EntryText(t.searchp, in_unicode));
+}
+
+void TShowClass::ShowARelation(TMatchEntryRec t, bool in_unicode, bool consider_affixes, int32_t this_,
+                               int32_t out_of) {
+  ShowAMatch(t, in_unicode, consider_affixes, this_, out_of);
+}
+
+void TShowClass::ShowAStop(TMatchEntryRec t, bool in_unicode, bool consider_affixes, int32_t this_,
+                           int32_t out_of) {
+  ShowAMatch(t, in_unicode, consider_affixes, this_, out_of);
+}
+
+void TShowClass::ShowALemma(const TLemmaEntryRec* t, bool in_unicode, bool, int32_t, int32_t) {
+  if (Full() || t == nullptr) return;
+  StringList.Add(EntryText(t->variantp, in_unicode) + u" (" + std::u16string(t->headwordp ? t->headwordp : u"") +
+                 u")");
+}
+
+}  // namespace vx

@@ -9,6 +9,7 @@
 #include "platform/Collation.h"
 #include "platform/FileStream.h"
 #include "platform/Files.h"
+#include "platform/Precompose.h"
 #include "platform/Stream.h"
 #include "runtime1/files/Mykpsmall.h"
 
@@ -63,7 +64,7 @@ char16_t* GetCopyOfWideSTringEncodedASUnicode(const char16_t* s, int32_t) {
 
 std::u16string ConvertedToWideString(const char* s) {
   if (s == nullptr) return {};
-  return AnsiToUtf16(std::string_view(s));
+  return PrecomposePairs(AnsiToUtf16(std::string_view(s)));
 }
 
 bool HasAffixes(std::u16string_view s) {
@@ -71,12 +72,7 @@ bool HasAffixes(std::u16string_view s) {
   return open != std::u16string_view::npos && s.find(u'>', open + 1) != std::u16string_view::npos;
 }
 
-void UppercaseIt(char16_t* s, uint32_t lcid) {
-  size_t n = StrLenW(s);
-  if (n == 0) return;
-  std::u16string upper = UpperCaseLocale(std::u16string_view(s, n), lcid);
-  std::copy_n(upper.data(), std::min(upper.size(), n), s);
-}
+void UppercaseIt(char16_t* s, uint32_t lcid) { UpperCaseInPlace(s, lcid); }
 
 void StrSwapByteOrder(char16_t* s) {
   if (s == nullptr) return;

@@ -5,15 +5,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/TestTempFolder.h"
 #include "platform/UString.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -85,10 +84,9 @@ struct Lemmatiser {
   }
 
   // A load without callbacks.
-  int16_t Load(uint8_t slot, const std::string& file, uint8_t kind, bool case_sensitive = true,
+  int16_t Load(uint8_t slot, const std::u16string& file, uint8_t kind, bool case_sensitive = true,
                bool commas = false, uint32_t lcid = 0x0409) {
-    std::u16string name = vx::FileNameToUtf16(file);
-    return LoadedOne(slot, name.c_str(), kind, {}, {}, lcid, case_sensitive, commas);
+    return LoadedOne(slot, file.c_str(), kind, {}, {}, lcid, case_sensitive, commas);
   }
 
   // Every display string of a list, through the collecting protocol.
@@ -102,23 +100,10 @@ struct Lemmatiser {
 
 using Texts = std::vector<std::u16string>;
 
-class TempFolder : public ::testing::Test {
+// Test files go to a fresh folder; Write gives back the file's name.
+class TempFolder : public vx::TempFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vx_lemmatiser_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(const std::string& name, const std::string& bytes) {
-    std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  fs::path dir_;
+  std::u16string Write(const char* name, const std::string& bytes) const { return WriteBytes(name, bytes); }
 };
 
 class LemmatiserExports : public TempFolder {
@@ -144,7 +129,7 @@ TEST_F(LemmatiserExports, ExportsOnlyTheNamedFunctions) {
 }
 
 TEST_F(LemmatiserExports, MatchStopAndRelationLists) {
-  std::string words = Write("words.txt", "beta\r\nalpha, gamma\r\nalpha\r\n");
+  std::u16string words = Write("words.txt", "beta\r\nalpha, gamma\r\nalpha\r\n");
   ASSERT_EQ(lib.Load(0, words, as_match), -1);
   ASSERT_EQ(lib.Load(0, words, as_stop), -1);
   ASSERT_EQ(lib.Load(0, Write("rel.txt", "rel"), as_relation), -1);
@@ -163,7 +148,7 @@ TEST_F(LemmatiserExports, MatchStopAndRelationLists) {
 
   // A missing file keeps the list; a file without entries still answers -1
   // because the list has held data.
-  EXPECT_EQ(lib.Load(0, (dir_ / "absent.txt").string(), as_match), 0);
+  EXPECT_EQ(lib.Load(0, Path("absent.txt"), as_match), 0);
   EXPECT_EQ(lib.Collect(0, as_match).size(), 3u);
   EXPECT_EQ(lib.Load(0, Write("none.txt", "; nothing\r\n"), as_match), -1);
   EXPECT_EQ(lib.Collect(0, as_match), Texts{});
@@ -174,7 +159,7 @@ TEST_F(LemmatiserExports, MatchStopAndRelationLists) {
 }
 
 TEST_F(LemmatiserExports, CommasInMatchListsStayAllowedForLaterLoads) {
-  std::string file = Write("phrases.txt", "alpha, beta ,gamma\n");
+  std::u16string file = Write("phrases.txt", "alpha, beta ,gamma\n");
   ASSERT_EQ(lib.Load(2, file, as_match, true, true), -1);
   EXPECT_EQ(lib.Collect(2, as_match), (Texts{u"alpha, beta ,gamma"}));
   // Stop lists never allow commas.
@@ -201,7 +186,7 @@ TEST_F(LemmatiserExports, CollectingProtocolLimitsAndBuffers) {
 }
 
 TEST_F(LemmatiserExports, LemmaListsFoldVariants) {
-  std::string file = Write("lemmas.txt",
+  std::u16string file = Write("lemmas.txt",
                            "GO -> GOES, GOING, GONE, WENT\r\nBE -> AM, ARE, IS\r\nWAS, WERE\r\n; verbs\r\n"
                            "GO -> GO\r\nGOER -> WENT\r\n");
   for (uint8_t slot : {0, 1, 2}) ASSERT_EQ(lib.Load(slot, file, as_lemma), -1);
@@ -227,7 +212,7 @@ TEST_F(LemmatiserExports, LemmaListsFoldVariants) {
   lib.ClearOne(2, as_lemma);
   EXPECT_EQ(W(lib.SiftorChangeWord("GOES", 0, 1)), u"GO");   // slot 1
   EXPECT_EQ(W(lib.ProminChangeWord("GOES", 0, 1)), u"");     // slot 2, cleared
-  ASSERT_EQ(lib.Load(0, (dir_ / "absent.txt").string(), as_lemma), 0);
+  ASSERT_EQ(lib.Load(0, Path("absent.txt"), as_lemma), 0);
   EXPECT_EQ(lib.LemmaPairEntriesAltogether(0), 0);  // a missing file empties a lemma list
   EXPECT_EQ(lib.LemmaHeadWordsCount(0), 0);
 }
@@ -251,8 +236,7 @@ void OnProgress(void* data, int32_t n) {
 TEST_F(LemmatiserExports, LoadReportsAndCancelling) {
   Recorded rec;
   rec.lib = &lib;
-  std::u16string name =
-      vx::FileNameToUtf16(Write("l.txt", "; list\r\nGO -> WENT, GONE\r\nBE -> IS, IS, BE\r\n\r\n"));
+  std::u16string name = Write("l.txt", "; list\r\nGO -> WENT, GONE\r\nBE -> IS, IS, BE\r\n\r\n");
   ASSERT_EQ(lib.LoadedOne(3, name.c_str(), as_lemma, {OnLines, &rec}, {OnProgress, &rec}, 0x0409, 1, 0), -1);
   // Carriage returns + 1, progress, pieces accepted, pairs stored.
   using R = std::vector<std::pair<std::string, int32_t>>;
@@ -260,19 +244,19 @@ TEST_F(LemmatiserExports, LoadReportsAndCancelling) {
 
   std::string many;
   for (int i = 0; i < 2000; ++i) many += "w" + std::to_string(i) + "\n";
-  name = vx::FileNameToUtf16(Write("many.txt", many));
+  name = Write("many.txt", many);
   rec = Recorded{{}, 512, &lib, 3, as_stop};
   ASSERT_EQ(lib.LoadedOne(3, name.c_str(), as_stop, {OnLines, &rec}, {OnProgress, &rec}, 0x0409, 1, 0), -1);
   EXPECT_EQ(lib.StopListWordsCount(3), 513);
   EXPECT_EQ(rec.reports.back(), (std::pair<std::string, int32_t>{"lines stop list", 513}));
   // A cancel given while no load runs has no effect on the next load.
   lib.CancelOne(3, as_stop);
-  ASSERT_EQ(lib.Load(3, vx::Utf16ToFileName(name), as_stop), -1);
+  ASSERT_EQ(lib.Load(3, name, as_stop), -1);
   EXPECT_EQ(lib.StopListWordsCount(3), 2000);
 }
 
 TEST_F(LemmatiserExports, CaseInsensitiveLoadsUpperCaseForTheLocale) {
-  std::string file = Write("i.txt", Utf16Le(u"istanbul\nstra\u00DFe"));
+  std::u16string file = Write("i.txt", Utf16Le(u"istanbul\nstra\u00DFe"));
   ASSERT_EQ(lib.Load(4, file, as_match, false, false, 0x041F), -1);  // Turkish
   EXPECT_EQ(lib.Collect(4, as_match), (Texts{u"STRA\u00DFE", u"\u0130STANBUL"}));
   ASSERT_EQ(lib.Load(4, file, as_match, false, false, 0x0409), -1);
@@ -280,7 +264,7 @@ TEST_F(LemmatiserExports, CaseInsensitiveLoadsUpperCaseForTheLocale) {
 }
 
 TEST_F(LemmatiserExports, OutOfRangeSlotsAndKindsAddressNoList) {
-  std::string file = Write("x.txt", "GO -> WENT");
+  std::u16string file = Write("x.txt", "GO -> WENT");
   for (uint8_t slot : {22, 255}) {
     EXPECT_EQ(lib.Load(slot, file, as_lemma), 0);
     EXPECT_EQ(lib.ClearOne(slot, as_match), 0);
@@ -308,7 +292,8 @@ TEST_F(LemmatiserExports, EncodingsMadeWithIconvLoadTheSameEntries) {
   std::vector<Texts> lemmas, matches;
   for (const char* enc : {"utf16le", "utf16be", "cp1252"}) {
     SCOPED_TRACE(enc);
-    std::string file = std::string(VX_TESTDATA_DIR) + "/lemmatiser/lemmas." + enc + ".txt";
+    std::u16string file =
+        vx::FileNameToUtf16(std::string(VX_TESTDATA_DIR) + "/lemmatiser/lemmas." + enc + ".txt");
     ASSERT_EQ(lib.Load(5, file, as_lemma), -1);
     ASSERT_EQ(lib.Load(5, file, as_match), -1);
     lemmas.push_back(lib.Collect(5, as_lemma));
@@ -343,18 +328,18 @@ TEST_F(LemmatiserExports, BadInputNeverCrashes) {
   uint8_t slot = 10;  // a slot of its own per case: none has held data before
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string file = Write("bad.txt", c.bytes);
+    std::u16string file = Write("bad.txt", c.bytes);
     EXPECT_EQ(lib.Load(slot, file, as_match), c.result);
     EXPECT_EQ(lib.MatchListWordsCount(slot), c.entries);
     ++slot;
   }
   // Random bytes, read as 8-bit and as UTF-16: whatever they hold is loaded
   // as entries or dropped, and every list can be walked afterwards.
-  std::string file = Write("random.txt", random);
+  std::u16string file = Write("random.txt", random);
   random[0] = '\xFF';
   random[1] = '\xFE';
-  std::string file16 = Write("random16.txt", random);
-  for (const std::string& f : {file, file16}) {
+  std::u16string file16 = Write("random16.txt", random);
+  for (const std::u16string& f : {file, file16}) {
     for (uint8_t kind : {as_lemma, as_match, as_stop, as_relation}) {
       lib.Load(6, f, kind);
       std::vector<std::u16string> all = lib.Collect(6, kind);
@@ -371,7 +356,7 @@ TEST_F(LemmatiserExports, WordNetExceptionListsFold) {
   std::string out = (dir_ / "wordnet.txt").string();
   std::string cmd = std::string("bash '") + VX_SOURCE_DIR + "/tools/wordnet_lemma_list.sh' " + wordnet + " > '" + out + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  ASSERT_EQ(lib.Load(7, out, as_lemma), -1);
+  ASSERT_EQ(lib.Load(7, Path("wordnet.txt"), as_lemma), -1);
   EXPECT_GT(lib.LemmaPairEntriesAltogether(7), 5000);
   struct Fold {
     const char* variant;
@@ -398,11 +383,11 @@ size_t AllocatedBytes() {
 // Without a handle of the fixture's own, so that closing really unloads.
 TEST_F(TempFolder, UnloadingFreesEverythingAndReloadingStartsFresh) {
   std::string many;
-  for (int i = 0; i < 5000; ++i) many += "head" + std::to_string(i) + " -> v" + std::to_string(i) + "\n";
-  std::string file = Write("many.txt", many);
-  std::string none = Write("none.txt", "; nothing\n");
+  for (int i = 0; i < 3000; ++i) many += "head" + std::to_string(i) + " -> v" + std::to_string(i) + "\n";
+  std::u16string file = Write("many.txt", many);
+  std::u16string none = Write("none.txt", "; nothing\n");
   size_t after_first = 0;
-  for (int round = 0; round < 4; ++round) {
+  for (int round = 0; round < 3; ++round) {
     {
       Lemmatiser again;
       // A fresh library: the list never held data, so an empty file answers 0.

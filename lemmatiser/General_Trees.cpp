@@ -209,6 +209,9 @@ anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) {
   while (cur != nullptr) {
     MyYieldProcess();
     nearest_find = cur;
+    // Either child is next: fetch both while this entry is compared.
+    __builtin_prefetch(cur->left);
+    __builtin_prefetch(cur->right);
     int32_t c = fCompareFunct(new_one.this_, cur->this_);
     if (c == 0) return cur;
     cur = c < 0 ? cur->left : cur->right;

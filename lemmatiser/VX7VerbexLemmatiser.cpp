@@ -125,9 +125,8 @@ std::u16string Text(const char16_t* s) { return s == nullptr ? std::u16string() 
 
 // The head word in copyW or, converted to 8-bit, in copyA.
 const void* HeadWordResult(const char16_t* head, bool wide) {
-  std::u16string text = Text(head);
-  if (wide) return CopyIntoCopyW(text);
-  return CopyIntoCopyA(Utf16ToAnsi(text));
+  if (wide) return GetCopyOfWideSTringEncodedASUnicode(head, 0);
+  return CopyIntoCopyA(Utf16ToAnsi(Text(head)));
 }
 
 const void* ChangeWord(uint8_t slot, const void* word, uint16_t wide_result) {

@@ -5,18 +5,23 @@
 #include <string>
 
 #include "VerbexVersion.h"
+#include "cli/Lemma_command.h"
 #include "runtime1/lists/My_types_mini.h"
 
 namespace {
 
 void PrintHelp() {
   std::printf(
-      "Usage: verbex [--help] [--version]\n"
+      "Usage: verbex [--help] [--version] [COMMAND ARGS...]\n"
       "\n"
       "The example host of the Verbex support libraries.\n"
       "\n"
       "  --help       show this help\n"
-      "  --version    show the suite's major version and the project's version\n");
+      "  --version    show the suite's major version and the project's version\n"
+      "\n"
+      "Commands:\n"
+      "%s",
+      vx::kLemmaCommandHelp);
 }
 
 }  // namespace
@@ -30,6 +35,7 @@ int main(int argc, char** argv) {
     std::printf("verbex %s (suite version %d)\n", VERBEX_PROJECT_VERSION, vx::CurrentVXMajorVersion);
     return 0;
   }
+  if (std::strcmp(argv[1], "lemma") == 0) return vx::RunLemmaCommand(argc - 1, argv + 1);
   std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);
   return 2;
 }

@@ -1,0 +1,179 @@
+#include "cli/Lemma_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "lemmatiser/VX7VerbexLemmatiser.h"
+#include "platform/CaseMapping.h"
+#include "platform/CharTypes.h"
+#include "platform/Files.h"
+#include "platform/SharedLibrary.h"
+#include "platform/TextEncoding.h"
+#include "platform/UString.h"
+
+namespace vx {
+
+const char* const kLemmaCommandHelp =
+    "  lemma --list FILE [--ignore-case] WORD...\n"
+    "               print each word, a TAB and its head word (empty when the\n"
+    "               word is no variant in the lemma list FILE)\n"
+    "  lemma --list FILE [--ignore-case] --text TEXT\n"
+    "               fold every word of a UTF-8 or UTF-16 text and print each\n"
+    "               head word with its frequency, most frequent first\n";
+
+namespace {
+
+constexpr uint8_t kSlot = 0;          // the word-list tool's slot
+constexpr uint32_t kLocale = 0x0409;  // upper-casing of case-insensitive loads
+constexpr uint64_t kMaxTextBytes = 1ull << 30;
+
+struct Options {
+  std::u16string list;
+  std::u16string text;
+  bool ignore_case = false;
+  std::vector<std::string> words;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "--list" || arg == "--text") && i + 1 < argc)
+      (arg == "--list" ? o.list : o.text) = FileNameToUtf16(argv[++i]);
+    else if (arg == "--ignore-case")
+      o.ignore_case = true;
+    else if (arg.rfind("--", 0) == 0)
+      return false;
+    else
+      o.words.push_back(arg);
+  }
+  return !o.list.empty() && (o.text.empty() != o.words.empty());
+}
+
+// The lemmatiser, loaded from the program's own folder.
+class Lemmatiser {
+ public:
+  Lemmatiser()
+      : handle_(LoadSharedLibrary(IncludeTrailingPathDelimiter(ExtractFilePath(ExecutableFileName())) +
+                                  u"libVX7VerbexLemmatiser.so")) {
+    Find(loaded_one_, u"LoadedOne");
+    Find(found_in_the_list_, u"FoundInTheList");
+  }
+  ~Lemmatiser() {
+    if (handle_ != 0) FreeSharedLibrary(handle_);
+  }
+  Lemmatiser(const Lemmatiser&) = delete;
+  Lemmatiser& operator=(const Lemmatiser&) = delete;
+
+  bool Ready() const { return loaded_one_ != nullptr && found_in_the_list_ != nullptr; }
+  bool Load(const std::u16string& list, bool ignore_case) {
+    return loaded_one_(kSlot, list.c_str(), as_lemma, {}, {}, kLocale, ignore_case ? 0 : 1, 0) != 0;
+  }
+  // The head word of a variant; null when the word is none.
+  const char16_t* HeadWord(const std::u16string& word) {
+    return static_cast<const char16_t*>(found_in_the_list_(kSlot, word.c_str(), 1, as_lemma));
+  }
+
+ private:
+  template <class Fn>
+  void Find(Fn& fn, std::u16string_view name) {
+    fn = reinterpret_cast<Fn>(FindSharedLibrarySymbol(handle_, name));
+  }
+  uint32_t handle_;
+  LoadedOneFn loaded_one_ = nullptr;
+  FoundInTheListFn found_in_the_list_ = nullptr;
+};
+
+// A text file as UTF-16: by its byte-order mark, else as UTF-8 when it is
+// well-formed UTF-8, else in the system code page.
+bool ReadText(const std::u16string& path, std::u16string& text) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, kMaxTextBytes)) return false;
+  if (DetectTextEncoding(bytes) == teAnsi && IsWellFormedUtf8(bytes))
+    text = DecodeTextAs(bytes, teUtf8);
+  else
+    text = DecodeText(bytes);
+  return true;
+}
+
+// Runs of letters, with the marks that follow a letter.
+std::vector<std::u16string> Words(const std::u16string& text) {
+  std::vector<std::u16string> words;
+  std::u16string word;
+  for (char16_t c : text) {
+    bool letter = (CharType(CT_CTYPE1, c) & C1_ALPHA) != 0;
+    bool mark = !word.empty() && (CharType(CT_CTYPE3, c) & C3_NONSPACING) != 0;
+    if (letter || mark) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+void PrintFolds(Lemmatiser& lib, const Options& o) {
+  for (const std::string& w : o.words) {
+    std::u16string key = Utf8ToUtf16(w);
+    if (o.ignore_case) key = UpperCaseLocale(key, kLocale);
+    const char16_t* head = lib.HeadWord(key);
+    std::printf("%s\t%s\n", w.c_str(), head ? Utf16ToUtf8(head).c_str() : "");
+  }
+}
+
+void PrintFrequencies(Lemmatiser& lib, const std::u16string& text, bool ignore_case) {
+  std::unordered_map<std::u16string, std::u16string> folded;  // word -> head word
+  std::unordered_map<std::u16string, long> counts;
+  for (std::u16string& w : Words(text)) {
+    if (ignore_case) w = UpperCaseLocale(w, kLocale);
+    auto it = folded.find(w);
+    if (it == folded.end()) {
+      const char16_t* head = lib.HeadWord(w);
+      it = folded.emplace(w, head ? std::u16string(head) : w).first;
+    }
+    ++counts[it->second];
+  }
+  std::vector<std::pair<std::u16string, long>> rows(counts.begin(), counts.end());
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  });
+  for (const auto& [head, n] : rows) std::printf("%s\t%ld\n", Utf16ToUtf8(head).c_str(), n);
+}
+
+}  // namespace
+
+int RunLemmaCommand(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fprintf(stderr, "usage: verbex lemma --list FILE [--ignore-case] (WORD... | --text TEXT)\n");
+    return 2;
+  }
+  Lemmatiser lib;
+  if (!lib.Ready()) {
+    std::fprintf(stderr, "verbex: the lemmatiser library could not be loaded\n");
+    return 1;
+  }
+  if (!lib.Load(o.list, o.ignore_case)) {
+    std::fprintf(stderr, "verbex: no lemma list could be read from %s\n", Utf16ToFileName(o.list).c_str());
+    return 1;
+  }
+  if (o.text.empty()) {
+    PrintFolds(lib, o);
+    return 0;
+  }
+  std::u16string text;
+  if (!ReadText(o.text, text)) {
+    std::fprintf(stderr, "verbex: cannot read %s\n", Utf16ToFileName(o.text).c_str());
+    return 1;
+  }
+  PrintFrequencies(lib, text, o.ignore_case);
+  return 0;
+}
+
+}  // namespace vx

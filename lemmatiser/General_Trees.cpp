@@ -43,12 +43,33 @@ void TGeneral_Tree::Clear() {
 // walk: every node is disposed of and freed, then the first failure is passed on.
 void TGeneral_Tree::DeleteAllNodes() {
   std::exception_ptr failure;
-  std::vector<anything_ptr> stack;
-  anything_ptr node = froot;
-  going = counter;
-  froot = nullptr;
+  anything_ptr root = std::exchange(froot, nullptr);
   nearest_find = nullptr;
+  going = counter;
+  InOrderNodes(root, [&](anything_ptr node) {
+    try {
+      anything_ptr ref = node;
+      fDoDeletingFunct(ref);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    delete node;
+    --going;
+  });
+  counter = 0;
+  fReorderPtrArray.clear();
+  if (failure) std::rethrow_exception(failure);
+}
+
+// Visits the nodes below `start` in order, with an explicit stack that grows
+// as needed. A node's right link is read before the node is visited, so the
+// visit may free it.
+template <class Visit>
+void TGeneral_Tree::InOrderNodes(anything_ptr start, Visit&& visit) {
+  std::vector<anything_ptr> stack;
+  anything_ptr node = start;
   while (node != nullptr || !stack.empty()) {
+    MyYieldProcess();
     while (node != nullptr) {
       stack.push_back(node);
       node = node->left;
@@ -56,18 +77,8 @@ void TGeneral_Tree::DeleteAllNodes() {
     anything_ptr popped = stack.back();
     stack.pop_back();
     node = popped->right;
-    try {
-      anything_ptr ref = popped;
-      fDoDeletingFunct(ref);
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-    delete popped;
-    --going;
+    visit(popped);
   }
-  counter = 0;
-  fReorderPtrArray.clear();
-  if (failure) std::rethrow_exception(failure);
 }
 
 bool TGeneral_Tree::Add_One(const anything& new_one) {
@@ -184,23 +195,19 @@ void TGeneral_Tree::ReplaceChild(anything_ptr parent, anything_ptr old_child, an
     parent->right = new_child;
 }
 
-void TGeneral_Tree::RotateLeft(anything_ptr x) {
-  anything_ptr z = x->right;
-  x->right = z->left;
-  if (z->left != nullptr) z->left->parent = x;
+// Lifts x's child on the side `up` into x's place; x becomes that child's
+// child on the other side.
+void TGeneral_Tree::Rotate(anything_ptr x, anything_ptr anything::*up, anything_ptr anything::*down) {
+  anything_ptr z = x->*up;
+  x->*up = z->*down;
+  if (z->*down != nullptr) (z->*down)->parent = x;
   ReplaceChild(x->parent, x, z);
-  z->left = x;
+  z->*down = x;
   x->parent = z;
 }
 
-void TGeneral_Tree::RotateRight(anything_ptr x) {
-  anything_ptr z = x->left;
-  x->left = z->right;
-  if (z->right != nullptr) z->right->parent = x;
-  ReplaceChild(x->parent, x, z);
-  z->right = x;
-  x->parent = z;
-}
+void TGeneral_Tree::RotateLeft(anything_ptr x) { Rotate(x, &anything::right, &anything::left); }
+void TGeneral_Tree::RotateRight(anything_ptr x) { Rotate(x, &anything::left, &anything::right); }
 
 anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) {
   anything_ptr cur = froot;
@@ -233,22 +240,12 @@ anything_ptr TGeneral_Tree::WhereIsApproxMatch(const anything& new_one) {
 // In-order walk with an explicit, growable stack; `going` is the 1-based
 // position of the node being reported.
 void TGeneral_Tree::Walk(const TDo_Something& DoInOrder) {
-  std::vector<anything_ptr> stack;
-  anything_ptr node = froot;
   going = 0;
-  while (node != nullptr || !stack.empty()) {
-    MyYieldProcess();
-    while (node != nullptr) {
-      stack.push_back(node);
-      node = node->left;
-    }
-    anything_ptr popped = stack.back();
-    stack.pop_back();
-    node = popped->right;
+  InOrderNodes(froot, [&](anything_ptr node) {
     ++going;
     MyYieldProcess();
-    if (DoInOrder) DoInOrder(popped);
-  }
+    if (DoInOrder) DoInOrder(node);
+  });
 }
 
 void TGeneral_Tree::Traverse(const TDo_Something& DoInOrder) {

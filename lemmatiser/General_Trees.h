@@ -104,9 +104,12 @@ class TGeneral_Tree {
   anything_ptr Insert(const anything& new_one, Start start, bool& added);
   void Attach(anything_ptr node, anything_ptr parent);
   void Rebalance(anything_ptr node);
+  void Rotate(anything_ptr x, anything_ptr anything::*up, anything_ptr anything::*down);
   void RotateLeft(anything_ptr x);
   void RotateRight(anything_ptr x);
   void ReplaceChild(anything_ptr parent, anything_ptr old_child, anything_ptr new_child);
+  template <class Visit>
+  void InOrderNodes(anything_ptr start, Visit&& visit);
   void Walk(const TDo_Something& DoInOrder);
   void QuickSort(TTreeArrayOfPointer& a, int64_t lo, int64_t hi);
 

@@ -141,6 +141,17 @@ void WalkWith(List* list, decltype(List::ShowProc) proc) {
   list->Traverse();
 }
 
+// The traversal exports: install the host's callback on the slot's list of
+// one table and walk it; a walk that cannot go on ends where it stopped.
+template <class List>
+void WalkExport(uint8_t slot, std::array<std::unique_ptr<List>, kSlots> LemmatiserLists::*table,
+                decltype(List::ShowProc) proc) noexcept {
+  Guard(0, [&] {
+    if (slot < kSlots) WalkWith((Lists().*table)[slot].get(), std::move(proc));
+    return 0;
+  });
+}
+
 }  // namespace
 }  // namespace vx
 
@@ -196,31 +207,19 @@ VX_LEMMATISER_API int32_t StopListWordsCount(uint8_t slot) {
 }
 
 VX_LEMMATISER_API void TraverseMatchesDoing(uint8_t slot, ::THandleMatchProc DoWhat) {
-  Guard(0, [&] {
-    if (slot < kSlots) WalkWith(Lists().match_lists[slot].get(), FromHost(DoWhat));
-    return 0;
-  });
+  WalkExport(slot, &LemmatiserLists::match_lists, FromHost(DoWhat));
 }
 
 VX_LEMMATISER_API void TraverseRelationsDoing(uint8_t slot, ::THandleMatchProc DoWhat) {
-  Guard(0, [&] {
-    if (slot < kSlots) WalkWith(Lists().relation_lists[slot].get(), FromHost(DoWhat));
-    return 0;
-  });
+  WalkExport(slot, &LemmatiserLists::relation_lists, FromHost(DoWhat));
 }
 
 VX_LEMMATISER_API void TraverseStopsDoing(uint8_t slot, ::THandleMatchProc DoWhat) {
-  Guard(0, [&] {
-    if (slot < kSlots) WalkWith(Lists().stop_lists[slot].get(), FromHost(DoWhat));
-    return 0;
-  });
+  WalkExport(slot, &LemmatiserLists::stop_lists, FromHost(DoWhat));
 }
 
 VX_LEMMATISER_API void TraverseLemmasDoing(uint8_t slot, ::THandleLemmaProc DoWhat) {
-  Guard(0, [&] {
-    if (slot < kSlots) WalkWith(Lists().lemma_lists[slot].get(), FromHost(DoWhat));
-    return 0;
-  });
+  WalkExport(slot, &LemmatiserLists::lemma_lists, FromHost(DoWhat));
 }
 
 VX_LEMMATISER_API int32_t TraversedOne(uint8_t slot, int32_t max, uint8_t kind) {

@@ -347,6 +347,14 @@ void TReadFileTree::CutText(std::basic_string<CharT>& text) {
   }
 }
 
+template <class Rec>
+void TReadFileTree::DisposeEntry(anything_ptr& item) {
+  if (item->this_ == nullptr) return;
+  auto* rec = static_cast<Rec*>(std::exchange(item->this_, nullptr));
+  DeleteText(KeyText(rec));
+  delete rec;
+}
+
 // ---------------------------------------------------------------------------
 // Match and stop lists
 // ---------------------------------------------------------------------------
@@ -390,12 +398,7 @@ bool TMatchList::FormatIsOKW(const std::u16string& s) {
   return Store(newfunct(s.c_str()));
 }
 
-void TMatchList::Do_Deleting(anything_ptr& item) {
-  if (item->this_ == nullptr) return;
-  auto* rec = static_cast<TMatchEntryRec*>(std::exchange(item->this_, nullptr));
-  DeleteText(rec->searchp);
-  delete rec;
-}
+void TMatchList::Do_Deleting(anything_ptr& item) { DisposeEntry<TMatchEntryRec>(item); }
 
 void TMatchList::Do_In_Order(anything_ptr& item) {
   if (!ShowProc || item->this_ == nullptr) return;
@@ -566,12 +569,7 @@ char16_t* TLemmaList::LemmaVariantsOf(std::u16string_view headword, std::u16stri
   return copyW;
 }
 
-void TLemmaList::Do_Deleting(anything_ptr& item) {
-  if (item->this_ == nullptr) return;
-  auto* rec = static_cast<TLemmaEntryRec*>(std::exchange(item->this_, nullptr));
-  DeleteText(rec->variantp);
-  delete rec;
-}
+void TLemmaList::Do_Deleting(anything_ptr& item) { DisposeEntry<TLemmaEntryRec>(item); }
 
 void TLemmaList::Do_In_Order(anything_ptr& item) {
   if (!ShowProc || item->this_ == nullptr) return;

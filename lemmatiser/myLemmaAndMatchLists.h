@@ -119,6 +119,9 @@ class TReadFileTree : public TGeneral_Tree {
   // The record a failed insertion met; when it was a seed, a real entry with
   // the same text takes it over and it stops being a seed.
   void* TakeOverSeed();
+  // Frees a node's entry record and its text, and clears the node's pointer.
+  template <class Rec>
+  void DisposeEntry(anything_ptr& item);
   // Dispose of an entry text with the current delete function.
   void DeleteText(void* text) { if (text) deletefunct(text); }
 

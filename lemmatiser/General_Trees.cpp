@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "runtime1/files/Mykpsmall.h"
 
 namespace vx {
 

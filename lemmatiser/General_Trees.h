@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "runtime1/files/Mykpsmall.h"
+
 namespace vx {
 
 // One node. The first three fields are the owner's view of a node; `parent`
@@ -28,8 +30,8 @@ using anything_ptr = anything*;
 using TTreeArrayOfPointer = std::vector<void*>;
 using Tarray_of_anything_ptr = std::vector<anything_ptr>;
 
-// Negative when a sorts before b, zero when equal, positive after.
-using TCompare2FunctOfObject = std::function<int32_t(void* a, void* b)>;
+// The ordering, TCompare2FunctOfObject (runtime1/files/Mykpsmall.h): negative
+// when a sorts before b, zero when equal, positive after.
 // Per-node callbacks receive a reference to a variable holding the node.
 using TDo_Something = std::function<void(anything_ptr& item)>;
 // True leaves the node out of a built array.

@@ -98,7 +98,7 @@ std::u16string EntryText(const void* text, bool in_unicode) {
 namespace {
 
 template <class Unit, class CharT>
-int32_t CompareOrdinal(const void* a, const void* b) {
+int32_t CompareOrdinal(void* a, void* b) {
   auto* x = static_cast<const CharT*>(a);
   auto* y = static_cast<const CharT*>(b);
   while (*x != 0 && *x == *y) {
@@ -108,8 +108,8 @@ int32_t CompareOrdinal(const void* a, const void* b) {
   return static_cast<int32_t>(static_cast<Unit>(*x)) - static_cast<int32_t>(static_cast<Unit>(*y));
 }
 
-void* NewAnsi(const void* text) { return MyNewPAnsichar(static_cast<const char*>(text)); }
-void* NewWide(const void* text) { return MyNewPChar(static_cast<const char16_t*>(text)); }
+void* NewAnsi(void* text) { return MyNewPAnsichar(static_cast<const char*>(text)); }
+void* NewWide(void* text) { return MyNewPChar(static_cast<const char16_t*>(text)); }
 void DeleteAnsi(void* text) { DeletePAnsichar(static_cast<char*>(text)); }
 void DeleteWide(void* text) { DeletePWideChar(static_cast<char16_t*>(text)); }
 
@@ -169,8 +169,8 @@ void UpperCaseText(std::string& text, uint32_t lcid) {
 
 }  // namespace
 
-int32_t CompareAnsiOrdinal(const void* a, const void* b) { return CompareOrdinal<unsigned char, char>(a, b); }
-int32_t CompareWideOrdinal(const void* a, const void* b) { return CompareOrdinal<char16_t, char16_t>(a, b); }
+int32_t CompareAnsiOrdinal(void* a, void* b) { return CompareOrdinal<unsigned char, char>(a, b); }
+int32_t CompareWideOrdinal(void* a, void* b) { return CompareOrdinal<char16_t, char16_t>(a, b); }
 
 // ---------------------------------------------------------------------------
 // TReadFileTree
@@ -390,12 +390,12 @@ bool TMatchList::Store(void* text) {
 
 bool TMatchList::FormatIsOKA(const std::string& s) {
   if (s.empty()) return false;
-  return Store(newfunct(s.c_str()));
+  return Store(newfunct(const_cast<char*>(s.c_str())));
 }
 
 bool TMatchList::FormatIsOKW(const std::u16string& s) {
   if (s.empty()) return false;
-  return Store(newfunct(s.c_str()));
+  return Store(newfunct(const_cast<char16_t*>(s.c_str())));
 }
 
 void TMatchList::Do_Deleting(anything_ptr& item) { DisposeEntry<TMatchEntryRec>(item); }
@@ -482,7 +482,7 @@ void TLemmaList::Seed_Tree() {
 
 void TLemmaList::StorePair(const std::u16string& head, const void* variant) {
   This_list_has_data = true;
-  auto* rec = new TLemmaEntryRec{newfunct(variant), nullptr};
+  auto* rec = new TLemmaEntryRec{newfunct(const_cast<void*>(variant)), nullptr};
   bool added = false;
   try {
     THeadWord& hw = headwords.FindOrAdd(head);

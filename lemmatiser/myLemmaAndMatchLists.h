@@ -59,13 +59,12 @@ void DeletePWideChar(char16_t* s);
 using hundredwidechar = char16_t[101];
 using TAnnounceNumberAndMessageProc = std::function<void(int32_t n, const char16_t* mess)>;
 using TShowSomeProgressProc = std::function<void(int32_t n)>;
-using TNewFunct = void* (*)(const void* text);
-using TDeleteFunct = void (*)(void* text);
-using TCompareFunct = int32_t (*)(const void* a, const void* b);
+// Entry texts are made, freed and compared through TNewFunct, TDeleteFunct
+// and TCompareFunct (runtime1/files/Mykpsmall.h), chosen per load.
 
 // Ordinal comparison of zero-terminated texts by unsigned code unit.
-int32_t CompareAnsiOrdinal(const void* a, const void* b);
-int32_t CompareWideOrdinal(const void* a, const void* b);
+int32_t CompareAnsiOrdinal(void* a, void* b);
+int32_t CompareWideOrdinal(void* a, void* b);
 
 class TReadFileTree : public TGeneral_Tree {
  public:

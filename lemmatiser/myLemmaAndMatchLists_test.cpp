@@ -128,6 +128,21 @@ TEST(ReadFileTree, CancelFromProgressStopsAtThePieceBoundary) {
   EXPECT_FALSE(list.cancelled);
 }
 
+TEST(ReadFileTree, LoadsAndWalksYieldAndAHookMayCancel) {
+  TMatchList list(true);
+  int yields = 0;
+  AYieldProcessProc = [&] {
+    if (++yields == 300) list.cancelled = true;
+  };
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += "w" + std::to_string(i) + "\n";
+  bool loaded = list.LoadFromBytes(many);
+  AYieldProcessProc = nullptr;
+  ASSERT_TRUE(loaded);
+  EXPECT_GT(list.lines, 0);
+  EXPECT_LT(list.lines, 100);  // every piece and every tree step yields
+}
+
 TEST(ReadFileTree, ShortAndOddInputs) {
   TMatchList list(true);
   int reports = 0;
@@ -160,10 +175,16 @@ TEST(ReadFileTree, WalkSkipsSeedsButCountsThem) {
 }
 
 TEST(ReadFileTree, ComparesByUnsignedCodeUnits) {
-  EXPECT_LT(CompareAnsiOrdinal("ab", "abc"), 0);
-  EXPECT_GT(CompareAnsiOrdinal("\xE9", "z"), 0);  // bytes are unsigned
-  EXPECT_EQ(CompareWideOrdinal(u"x", u"x"), 0);
-  EXPECT_GT(CompareWideOrdinal(u"\u4E00", u"A"), 0);  // far apart, no 16-bit wrap
+  auto ansi = [](const char* a, const char* b) {
+    return CompareAnsiOrdinal(const_cast<char*>(a), const_cast<char*>(b));
+  };
+  auto wide = [](const char16_t* a, const char16_t* b) {
+    return CompareWideOrdinal(const_cast<char16_t*>(a), const_cast<char16_t*>(b));
+  };
+  EXPECT_LT(ansi("ab", "abc"), 0);
+  EXPECT_GT(ansi("\xE9", "z"), 0);  // bytes are unsigned
+  EXPECT_EQ(wide(u"x", u"x"), 0);
+  EXPECT_GT(wide(u"\u4E00", u"A"), 0);  // far apart, no 16-bit wrap
   TMatchList list(true);
   ASSERT_TRUE(list.LoadFromBytes(FileBytes(u"A\n\u4E00\na\n\uFFFF", Enc::utf16le)));
   for (const char16_t* w : {u"A", u"\u4E00", u"a", u"\uFFFF"}) {

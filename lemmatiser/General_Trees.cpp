@@ -208,6 +208,15 @@ void TGeneral_Tree::Rotate(anything_ptr x, anything_ptr anything::*up, anything_
 void TGeneral_Tree::RotateLeft(anything_ptr x) { Rotate(x, &anything::right, &anything::left); }
 void TGeneral_Tree::RotateRight(anything_ptr x) { Rotate(x, &anything::left, &anything::right); }
 
+namespace {
+inline void PrefetchStep(anything_ptr child) {
+  if (child == nullptr) return;
+  __builtin_prefetch(child->this_);
+  __builtin_prefetch(child->left);
+  __builtin_prefetch(child->right);
+}
+}  // namespace
+
 anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) {
   anything_ptr cur = froot;
   nearest_find = nullptr;
@@ -215,9 +224,10 @@ anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) {
   while (cur != nullptr) {
     MyYieldProcess();
     nearest_find = cur;
-    // Either child is next: fetch both while this entry is compared.
-    __builtin_prefetch(cur->left);
-    __builtin_prefetch(cur->right);
+    // Either child is next: fetch their entries and their children while this
+    // entry is compared (the children themselves were fetched a step ago).
+    PrefetchStep(cur->left);
+    PrefetchStep(cur->right);
     int32_t c = fCompareFunct(new_one.this_, cur->this_);
     if (c == 0) return cur;
     cur = c < 0 ? cur->left : cur->right;

@@ -6,13 +6,16 @@
 //  - Fold: TallierChangeWord against map look-ups (half hits, half misses),
 //    both copying the head word into a 256-unit result buffer.
 // Each iteration times both on the same input; the counter "ratio" is our
-// time divided by the map's (below 1: ours is faster).
+// time divided by the map's (below 1: ours is faster). Times are the
+// process's processor time, so that other work on a shared machine does not
+// count against either side.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,7 +32,14 @@ namespace {
 
 constexpr int kHeadWords = 100000;
 constexpr int64_t kLookups = 10000000;
-using Clock = std::chrono::steady_clock;
+// Processor time of this (single-threaded) process.
+struct Clock {
+  using duration = std::chrono::duration<double>;
+  using time_point = std::chrono::time_point<Clock, duration>;
+  static time_point now() {
+    return time_point(duration(static_cast<double>(std::clock()) / CLOCKS_PER_SEC));
+  }
+};
 
 struct Exports {
   void* handle = nullptr;

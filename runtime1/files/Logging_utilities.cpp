@@ -1,5 +1,6 @@
 #include "runtime1/files/Logging_utilities.h"
 
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -24,18 +25,29 @@ struct LogState {
   TLogWrittenHook hook;
 };
 
-// Runs the unit's finalisation when the library is unloaded.
+LogState& State();
+
+// Runs the unit's finalisation when the library is unloaded, and gives back
+// the memory the state holds (a library that is unloaded and loaded again
+// must not leak).
 struct LoggingFinaliser {
-  ~LoggingFinaliser() { FinaliseLogging(); }
+  ~LoggingFinaliser() {
+    FinaliseLogging();
+    LogState& s = State();
+    std::u16string().swap(s.fileName);
+    std::vector<std::u16string>().swap(s.heldBack);
+    s.hook = nullptr;
+  }
 };
 
-// The state is never freed, so that finalisers of other units may still log
-// during unloading. Creating it registers this unit's finaliser first, so
-// that it runs after theirs.
+// The state lives in static storage and is never destroyed, so that
+// finalisers of other units may still log during unloading. Creating it
+// registers this unit's finaliser first, so that it runs after theirs.
 LogState& State() {
+  alignas(LogState) static unsigned char storage[sizeof(LogState)];
   static LogState* state = [] {
     static LoggingFinaliser finaliser;
-    return new LogState;
+    return new (storage) LogState;
   }();
   return *state;
 }

@@ -10,6 +10,7 @@
 #include "platform/FileStream.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/NetworkPaths.h"
 #include "runtime1/files/Logging_utilities.h"
 #include "runtime1/search/Bare_assemb3.h"
 #include "runtime1/search/User_input_wildcard_parsing.h"
@@ -755,6 +756,8 @@ double ElapsedTime(bool restart) {
   if (restart) Global_StartTime = now;
   return elapsed;
 }
+
+bool Network_Copy() { return IsOnNetworkShare(ExecutableFileName()); }
 
 std::u16string TitleCasedString(std::u16string_view s) {
   std::u16string result = LowerCaseLocale(s, 0);

@@ -1022,6 +1022,9 @@ VX_EXPORT double LastModTimeAndDateToDateTime(uint16_t time, uint16_t date);
 VX_EXPORT void StartTiming();
 // Days since Global_StartTime, restarting the clock when asked.
 VX_EXPORT double ElapsedTime(bool restart);
+// True when the running program lies on a network share. (There is no
+// remote-desktop session to detect on this platform.)
+VX_EXPORT bool Network_Copy();
 VX_EXPORT std::u16string TitleCasedString(std::u16string_view s);
 VX_EXPORT std::u16string ChrClearedFromString(char16_t c, std::u16string_view s);
 VX_EXPORT std::u16string SubStrClearedFromString(std::u16string_view sub, std::u16string_view s);

@@ -166,6 +166,11 @@ TEST(Conversions, TextHelpers) {
   EXPECT_EQ(TitleCasedString(u"a b"), u"A b");
 }
 
+TEST(Conversions, ProgramOnALocalDiskIsNoNetworkCopy) {
+  // The test program runs from the local build folder.
+  EXPECT_FALSE(Network_Copy());
+}
+
 TEST(Conversions, EncodedControlCharacters) {
   const std::u16string coded = EncodedCRLFTAB(u"a*\"*<Enter>x?<Tab>#");
   EXPECT_EQ(coded, std::u16string(u"a\x1d\"*\r\nx\x1c\t\x1b"));

@@ -6,6 +6,7 @@
 
 #include "VerbexVersion.h"
 #include "cli/Lemma_command.h"
+#include "cli/Stats_commands.h"
 #include "runtime1/lists/My_types_mini.h"
 
 namespace {
@@ -20,7 +21,14 @@ void PrintHelp() {
       "  --version    show the suite's major version and the project's version\n"
       "\n"
       "Commands:\n"
-      "%s",
+      "%s"
+      "  keyness F1 F2 T1 T2\n"
+      "      key-word scores of a word found F1 times in a text of T1 words and\n"
+      "      F2 times in a reference corpus of T2 words\n"
+      "  assoc F1 F2 J N [S]\n"
+      "      association scores of a node word (frequency F1) and a collocate\n"
+      "      (F2) found J times together in a corpus of N words, S window\n"
+      "      positions around each node (default 1)\n",
       vx::kLemmaCommandHelp);
 }
 
@@ -36,6 +44,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(argv[1], "lemma") == 0) return vx::RunLemmaCommand(argc - 1, argv + 1);
+  if (std::strcmp(argv[1], "keyness") == 0) return vx::cli::RunKeyness(argc - 2, argv + 2);
+  if (std::strcmp(argv[1], "assoc") == 0) return vx::cli::RunAssoc(argc - 2, argv + 2);
   std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);
   return 2;
 }

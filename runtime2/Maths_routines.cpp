@@ -3,60 +3,79 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 #include "platform/MathError.h"
 #include "runtime1/files/Mykpsmall.h"
+#include "runtime1/lists/Myfilestreamu.h"
 
 namespace vx {
 
 namespace {
 
 // ---- checked arithmetic: each operation that can fail raises instead of
-// ---- returning an infinity or a NaN
+// ---- returning an infinity or a NaN. The checks stay inline; raising is
+// ---- out of line.
+
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseInvalidOp() { throw EInvalidOp(); }
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseZeroDivide() { throw EZeroDivide(); }
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseOverflow() { throw EOverflow(); }
 
 template <class T>
-T Quotient(T a, T b) {
-  if (std::isnan(a) || std::isnan(b)) throw EInvalidOp();
-  if (b == 0) {
-    if (a == 0) throw EInvalidOp();
-    throw EZeroDivide();
+inline T Quotient(T a, T b) {
+  if (b == 0 || std::isnan(a) || std::isnan(b)) [[unlikely]] {
+    if (b == 0 && a != 0 && !std::isnan(a)) RaiseZeroDivide();
+    RaiseInvalidOp();
   }
   return a / b;
 }
 
 template <class T>
-void CheckLogArgument(T x) {
-  if (std::isnan(x) || x < 0) throw EInvalidOp();
-  if (x == 0) throw EZeroDivide();
+inline void CheckLogArgument(T x) {
+  if (!(x > 0)) [[unlikely]] {
+    if (x == 0) RaiseZeroDivide();
+    RaiseInvalidOp();
+  }
 }
 
 template <class T>
-T Ln(T x) {
+inline T Ln(T x) {
   CheckLogArgument(x);
   return std::log(x);
 }
 
 template <class T>
-T Log2(T x) {
+inline T Log2(T x) {
   CheckLogArgument(x);
   return std::log2(x);
 }
 
 template <class T>
-T Root(T x) {
-  if (std::isnan(x) || x < 0) throw EInvalidOp();
+inline T Root(T x) {
+  if (!(x >= 0)) [[unlikely]] RaiseInvalidOp();
   return std::sqrt(x);
 }
 
 // Rounds to single precision. Magnitudes from 2^128 - 2^103 up round to
 // infinity, which a stored single cannot carry as a score.
 template <class T>
-float Single(T x) {
+inline float Single(T x) {
   constexpr T kOverflowsSingle = static_cast<T>(0x1.ffffffp127);
-  if (std::isnan(x)) throw EInvalidOp();
-  if (std::isfinite(x) && std::fabs(x) >= kOverflowsSingle) throw EOverflow();
+  if (!(std::fabs(x) < kOverflowsSingle)) [[unlikely]] {
+    if (std::isnan(x)) RaiseInvalidOp();
+    if (std::isfinite(x)) RaiseOverflow();
+  }
   return static_cast<float>(x);
+}
+
+// x ln(x / e) for positive x and e. Where x / e is close to 1 the two terms
+// of a log-likelihood nearly cancel, leaving a score of the order of
+// x (x / e - 1)^2; log1p of the exact difference keeps its digits there.
+double XLnRatio(double x, double e) {
+  const double difference = x - e;
+  if (std::fabs(difference) < e * 0x1p-6) return x * std::log1p(difference / e);
+  return x * std::log(x / e);
 }
 
 // A count as a double, or MinDouble when it is not above zero.
@@ -182,13 +201,21 @@ double XLnX(double x) {
 }
 
 float Log_Likelihood_Lancaster(int32_t f1, int32_t f2, int32_t t1, int32_t t2) {
+  if (f1 > 0 && f2 > 0 && t1 > 0 && t2 > 0) {
+    // Nothing here comes near the subnormal range.
+    const double a = f1, b = f2, c = t1, d = t2;
+    const double e1 = (a + b) * c / (c + d);
+    const double e2 = (a + b) * d / (c + d);
+    return Single(2 * (XLnRatio(a, e1) + XLnRatio(b, e2)));
+  }
   const double a = CellOrMin(f1);
   const double b = CellOrMin(f2);
   const double c = CellOrMin(t1);
   const double d = CellOrMin(t2);
-  // The expected values are kept as doubles; the logarithms run in extended
-  // precision, where a zero count's MinDouble / expected does not underflow
-  // to 0 (which would make the score infinite instead of adding nothing).
+  // A zero count or size stands in as MinDouble. The expected values are kept
+  // as doubles; the logarithms run in extended precision, where a zero
+  // count's MinDouble / expected does not underflow to 0 (which would make the
+  // score infinite instead of adding nothing).
   using L = long double;
   double e1 = static_cast<double>(static_cast<L>(a + b) * c / (static_cast<L>(c) + d));
   double e2 = static_cast<double>(static_cast<L>(a + b) * d / (static_cast<L>(c) + d));
@@ -203,6 +230,36 @@ float PercentDiff(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
   const float r2 = RelativeFrequency(freqs[1], totals[1], false);
   const float difference = Single(static_cast<double>(r1) - r2);
   return Single(Quotient<double>(difference, r2) * 100);
+}
+
+TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
+  TKeyword_entry_rec entry;
+  entry.lemma_words = std::make_unique<TMyStreamableStringlist>();
+  entry.w = nowt;
+  entry.prefix_or_tag = nowt;
+  entry.suffix = nowt;
+  // |INT32_MIN| does not fit a count: it is held as the largest one.
+  auto magnitude = [](int32_t f) {
+    return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{f}), std::numeric_limits<int32_t>::max()));
+  };
+  entry.f = {magnitude(freqs[0]), magnitude(freqs[1])};
+  try {
+    entry.LogRatio = LogRatioOf(freqs[0], freqs[1], totals[0], totals[1]);
+    const int64_t corpus = int64_t{totals[0]} + totals[1];
+    const double expected = Quotient(static_cast<double>(totals[0]) *
+                                         static_cast<double>(int64_t{freqs[0]} + freqs[1]),
+                                     static_cast<double>(corpus));
+    entry.LL = Log_Likelihood_Lancaster(entry.f[0], entry.f[1], totals[0], totals[1]);
+    entry.BIC_Score = Single(entry.LL - Ln(static_cast<double>(corpus)));
+    if (entry.f[0] < expected) {
+      entry.LL = -entry.LL;
+      entry.negative_score = true;
+    }
+  } catch (const EMathError&) {
+    entry.LL = 1;
+    entry.LogRatio = 1;
+  }
+  return entry;
 }
 
 // ---------------------------------------------------- association in one corpus
@@ -391,7 +448,8 @@ double ChiTailP(float x) {
   if (e == 0) return 0;
   // Q(1/2, z) = 1 - e * sum z^k / ((s+1)...(s+k)). Once k is past z the
   // terms only shrink, so the first term that leaves the sum unchanged ends
-  // the series with the same sum as running on until the terms vanish.
+  // the series with the same sum as running on until the terms vanish
+  // (until term / sum is 0).
   double term = 1;
   double sum = 1;
   double k = s;
@@ -400,10 +458,7 @@ double ChiTailP(float x) {
     k += 1;
     term = term * z / k;
     const double next = sum + term;
-    if ((next == sum && k > z) || !(term / next > 0)) {
-      sum = next;
-      break;
-    }
+    if (next == sum && k > z) break;
     sum = next;
   }
   return 1 - sum * e;

@@ -61,6 +61,15 @@ VX_EXPORT float Log_Likelihood_Lancaster(int32_t f1, int32_t f2, int32_t t1, int
 // reference frequency raises.
 VX_EXPORT float PercentDiff(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals);
 
+// The key-word record of one word: LogRatio from the signed frequencies, LL
+// (Log_Likelihood_Lancaster of their absolute values, negated with
+// negative_score set when the word is rarer in the study corpus than
+// expected), BIC_Score = the positive LL - ln(t1 + t2). A failing step sets
+// LL and LogRatio to 1. lemma_words is a new empty list; w, prefix_or_tag and
+// suffix point to the shared empty text nowt.
+VX_EXPORT TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs,
+                                               const Ttwo_KWlongints& totals);
+
 // ---- association in one corpus: f1 = node frequency, f2 = collocate
 // ---- frequency, j = joint frequency, n = corpus size, s = window span
 

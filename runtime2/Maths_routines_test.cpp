@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/MathError.h"
+#include "runtime1/lists/Myfilestreamu.h"
 
 namespace vx {
 namespace {
@@ -103,7 +104,28 @@ TEST(MathsKeyness, MatchesReferenceTable) {
     }
     ExpectMatches(row.at("PercentDiff"), [&] { return PercentDiff({f1, f2}, {t1, t2}); },
                   "PercentDiff" + args);
+    const TKeyword_entry_rec entry = KWStatsCalculated({f1, f2}, {t1, t2});
+    ExpectMatches(row.at("LL"), [&] { return entry.LL; }, "LL" + args);
+    ExpectMatches(row.at("LogRatio"), [&] { return entry.LogRatio; }, "LogRatio" + args);
+    ExpectMatches(row.at("BIC_Score"), [&] { return entry.BIC_Score; }, "BIC_Score" + args);
+    EXPECT_EQ(entry.negative_score, row.at("negative_score") == "1") << args;
+    EXPECT_EQ(entry.f, (Ttwo_KWlongints{std::abs(f1), std::abs(f2)})) << args;
   }
+}
+
+TEST(MathsKeyness, KeyWordRecordStartsEmptyAndOwnsItsLemmaList) {
+  const TKeyword_entry_rec entry = KWStatsCalculated({5, 50}, {1000, 1000});
+  // A negative key word: LL negated, BIC from the positive LL.
+  EXPECT_LT(entry.LL, 0);
+  EXPECT_TRUE(entry.negative_score);
+  EXPECT_NEAR(entry.BIC_Score, -entry.LL - std::log(2000.0), 1e-4);
+  EXPECT_EQ(entry.n_texts, 0);
+  EXPECT_EQ(entry.unused_Percentdiff, 0);
+  ASSERT_NE(entry.lemma_words, nullptr);
+  EXPECT_EQ(entry.lemma_words->Count(), 0);
+  for (const char16_t* text : {entry.w, entry.prefix_or_tag, entry.suffix}) EXPECT_EQ(text, nowt);
+  // The most negative count has no magnitude of its own: it is held as the largest.
+  EXPECT_EQ(KWStatsCalculated({INT32_MIN, 3}, {10, 10}).f[0], INT32_MAX);
 }
 
 TEST(MathsKeyness, ZeroCountsStayFiniteAndAddNothing) {

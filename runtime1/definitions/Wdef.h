@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/Export.h"
 #include "platform/SmallSet.h"
 #include "platform/Stream.h"
+#include "platform/StringList.h"
 #include "runtime1/definitions/Record_fields.h"
 #include "runtime1/dates/Juliandateroutines.h"
 #include "runtime1/lists/Basic_types.h"
@@ -1131,5 +1133,32 @@ void VisitFields(V& v, TExtraFontRec& r) {
 }
 // A range of the oldest layout (28 bytes); the fields beyond them stay zero.
 VX_EXPORT TExtraFontRec LoadOldExtraFontRec(const uint8_t* in28);
+
+
+// ---- Key-word entries ----
+
+// A string list that saves itself into a stream; key-word entries hold the
+// forms of a lemma in one.
+class VX_EXPORT TMyStreamableStringlist : public TStringList {};
+
+// One key word of a key-word list (in memory only), made by
+// KWStatsCalculated. The record owns lemma_words; w, prefix_or_tag and suffix
+// point to zero-terminated texts owned elsewhere (the word, and the markup
+// attached before or after it).
+struct TKeyword_entry_rec {
+  Ttwo_KWlongints f{};  // frequency in the text studied and in the reference corpus
+  float LL = 0;         // log-likelihood, negative for a negative key word
+  int32_t n_texts = 0;
+  float BIC_Score = 0;
+  float unused_Percentdiff = 0;
+  float LogRatio = 0;
+  bool negative_score = false;
+  uint8_t spare3[3]{};
+  uint8_t spare12[12]{};
+  std::unique_ptr<TMyStreamableStringlist> lemma_words;
+  const char16_t* w = nullptr;
+  const char16_t* prefix_or_tag = nullptr;
+  const char16_t* suffix = nullptr;
+};
 
 }  // namespace vx

@@ -89,6 +89,8 @@ VX_EXPORT float MI_Durrant(int32_t f1, int32_t f2, int32_t j, int32_t n);
 // O22 = n - O21 - O12 (so the four add up to n + j), each MinDouble when not
 // above zero.
 VX_EXPORT float MI_Oakes171(int32_t f1, int32_t f2, int32_t j, int32_t n);
+// MI3 works in extended precision, so j = 0 (O11 = MinDouble, cubed) gives a
+// large negative finite score (about -3200) instead of raising.
 VX_EXPORT float MI3(int32_t f1, int32_t f2, int32_t j, int32_t n);
 VX_EXPORT float T_Score(int32_t f1, int32_t f2, int32_t j, int32_t n);
 VX_EXPORT float Z_Score(int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t s);

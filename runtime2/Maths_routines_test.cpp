@@ -146,52 +146,28 @@ struct Measure {
   bool entropy_sum;  // a difference of n ln n sized terms: allow their rounding
 };
 
+// A measure of (f1, f2, j, n) that takes no window span.
+template <float (*F)(int32_t, int32_t, int32_t, int32_t)>
+float WithoutSpan(int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
+  return F(f1, f2, j, n);
+}
+
 const std::vector<Measure>& Measures() {
   static const std::vector<Measure> measures = {
-      {"Log_likelihood_from_Java",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
-         return Log_likelihood_from_Java(f1, f2, j, n);
-       },
-       true},
-      {"Log_Likelihood_SameCorpus_Dunning",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
-         return Log_Likelihood_SameCorpus_Dunning(f1, f2, j, n);
-       },
-       true},
+      {"Log_likelihood_from_Java", WithoutSpan<Log_likelihood_from_Java>, true},
+      {"Log_Likelihood_SameCorpus_Dunning", WithoutSpan<Log_Likelihood_SameCorpus_Dunning>, true},
       {"Log_Likelihood_SameCorpus_Everts", Log_Likelihood_SameCorpus_Everts, true},
-      {"SpecificMutualInformation",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
-         return SpecificMutualInformation(f1, f2, j, n);
-       },
-       false},
-      {"MI_Durrant",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
-         return MI_Durrant(f1, f2, j, n);
-       },
-       false},
-      {"MI_Oakes171",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
-         return MI_Oakes171(f1, f2, j, n);
-       },
-       false},
-      {"MI3",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) { return MI3(f1, f2, j, n); },
-       false},
-      {"T_Score",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t) {
-         return T_Score(f1, f2, j, n);
-       },
-       false},
+      {"SpecificMutualInformation", WithoutSpan<SpecificMutualInformation>, false},
+      {"MI_Durrant", WithoutSpan<MI_Durrant>, false},
+      {"MI_Oakes171", WithoutSpan<MI_Oakes171>, false},
+      {"MI3", WithoutSpan<MI3>, false},
+      {"T_Score", WithoutSpan<T_Score>, false},
       {"Z_Score", Z_Score, false},
       {"Dice_Coefficient",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t, int32_t) {
-         return Dice_Coefficient(j, f1, f2);
-       },
+       [](int32_t f1, int32_t f2, int32_t j, int32_t, int32_t) { return Dice_Coefficient(j, f1, f2); },
        false},
       {"Overlap_Coefficient",
-       [](int32_t f1, int32_t f2, int32_t j, int32_t, int32_t) {
-         return Overlap_Coefficient(j, f1, f2);
-       },
+       [](int32_t f1, int32_t f2, int32_t j, int32_t, int32_t) { return Overlap_Coefficient(j, f1, f2); },
        false},
   };
   return measures;

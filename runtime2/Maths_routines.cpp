@@ -444,7 +444,8 @@ double ChiTailP(float x) {
   if (magnitude < 1) return 0.99;
   const double z = magnitude / 2.0;
   const double s = 0.5;
-  const double e = std::exp(s * std::log(z) - Log_Gamma(s + 1) - z);
+  static const double log_gamma_s1 = Log_Gamma(s + 1);  // the same for every call
+  const double e = std::exp(s * std::log(z) - log_gamma_s1 - z);
   if (e == 0) return 0;
   // Q(1/2, z) = 1 - e * sum z^k / ((s+1)...(s+k)). Once k is past z the
   // terms only shrink, so the first term that leaves the sum unchanged ends

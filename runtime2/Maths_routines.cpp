@@ -8,7 +8,6 @@
 
 #include "platform/MathError.h"
 #include "runtime1/files/Mykpsmall.h"
-#include "runtime1/lists/Myfilestreamu.h"
 
 namespace vx {
 
@@ -191,6 +190,9 @@ int32_t PlaceOrMinusOne(int64_t place) {
 
 constexpr double kLnSqrtPi = 0.57236494;
 
+// The shared empty text that a new key-word entry points to.
+constexpr char16_t kEmptyText[1] = {0};
+
 }  // namespace
 
 // ---------------------------------------------------------------- keyness
@@ -235,9 +237,9 @@ float PercentDiff(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
 TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
   TKeyword_entry_rec entry;
   entry.lemma_words = std::make_unique<TMyStreamableStringlist>();
-  entry.w = nowt;
-  entry.prefix_or_tag = nowt;
-  entry.suffix = nowt;
+  entry.w = kEmptyText;
+  entry.prefix_or_tag = kEmptyText;
+  entry.suffix = kEmptyText;
   // |INT32_MIN| does not fit a count: it is held as the largest one.
   auto magnitude = [](int32_t f) {
     return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{f}), std::numeric_limits<int32_t>::max()));

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/MathError.h"
-#include "runtime1/lists/Myfilestreamu.h"
 
 namespace vx {
 namespace {
@@ -123,7 +122,10 @@ TEST(MathsKeyness, KeyWordRecordStartsEmptyAndOwnsItsLemmaList) {
   EXPECT_EQ(entry.unused_Percentdiff, 0);
   ASSERT_NE(entry.lemma_words, nullptr);
   EXPECT_EQ(entry.lemma_words->Count(), 0);
-  for (const char16_t* text : {entry.w, entry.prefix_or_tag, entry.suffix}) EXPECT_EQ(text, nowt);
+  for (const char16_t* text : {entry.w, entry.prefix_or_tag, entry.suffix}) {
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, 0);
+  }
   // The most negative count has no magnitude of its own: it is held as the largest.
   EXPECT_EQ(KWStatsCalculated({INT32_MIN, 3}, {10, 10}).f[0], INT32_MAX);
 }

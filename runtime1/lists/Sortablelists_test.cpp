@@ -1,0 +1,265 @@
+#include "runtime1/lists/Sortablelists.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vx {
+namespace {
+
+using Row = std::array<int32_t, 3>;
+
+// A result list whose items are key triples; the sort variable is the column.
+class RowList : public T3SortYieldingList {
+ public:
+  explicit RowList(std::vector<Row>& rows) {
+    for (Row& r : rows) Add(&r);
+  }
+  void SetBase(void* item, int32_t sortVar) override {
+    ++setBaseCalls;
+    base = (*static_cast<Row*>(item))[sortVar];
+  }
+  int32_t Compare(void* item) {
+    if (onCompare) onCompare();
+    int32_t v = (*static_cast<Row*>(item))[current_sort_rec.current_sort_var];
+    return base < v ? -1 : (base > v ? 1 : 0);
+  }
+  TCompareFunctOfObject Comparer() {
+    return [this](void* item) { return Compare(item); };
+  }
+  std::vector<Row> Rows() const {
+    std::vector<Row> out;
+    for (int i = 0; i < Count(); ++i) out.push_back(*static_cast<Row*>(Items(i)));
+    return out;
+  }
+  std::vector<int32_t> Column(int c) const {
+    std::vector<int32_t> out;
+    for (const Row& r : Rows()) out.push_back(r[c]);
+    return out;
+  }
+
+  int32_t base = 0;
+  int setBaseCalls = 0;
+  std::function<void()> onCompare;
+};
+
+std::vector<Row> Singles(std::initializer_list<int32_t> keys) {
+  std::vector<Row> rows;
+  for (int32_t k : keys) rows.push_back({k, 0, 0});
+  return rows;
+}
+
+TEST(Sortablelists, FlagFalseSortsAscendingFlagTrueDescending) {
+  std::vector<Row> rows = Singles({3, 1, 2});
+  RowList list(rows);
+  list.DoASingleSort(list.Comparer(), 0);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_TRUE(list.sorted);
+  EXPECT_TRUE(list.ToggledMainSortAscending());
+  list.DoASingleSort(list.Comparer(), 0);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{3, 2, 1}));
+  EXPECT_FALSE(list.ToggledMainSortAscending());
+  EXPECT_FALSE(list.BusySorting);
+}
+
+TEST(Sortablelists, DoubleSortOrdersRunsBySecondKeyWithItsOwnFlag) {
+  // (1,b) (0,z) (1,a) (0,y) with letters as numbers.
+  std::vector<Row> rows{{1, 'b', 0}, {0, 'z', 0}, {1, 'a', 0}, {0, 'y', 0}};
+  RowList list(rows);
+  list.DoADoubleSort(list.Comparer(), 0, 1);
+  EXPECT_EQ(list.Rows(), (std::vector<Row>{{0, 'y', 0}, {0, 'z', 0}, {1, 'a', 0}, {1, 'b', 0}}));
+  list.SetSortToAscend(sort_second_sort, true);
+  list.DoADoubleSort(list.Comparer(), 0, 1);
+  EXPECT_EQ(list.Rows(), (std::vector<Row>{{0, 'z', 0}, {0, 'y', 0}, {1, 'b', 0}, {1, 'a', 0}}));
+  // The same key twice sorts by that key only.
+  list.SetAscending(true, false, false);
+  list.DoADoubleSort(list.Comparer(), 0, 0);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{1, 1, 0, 0}));
+}
+
+TEST(Sortablelists, RangeIsClampedAndTooShortRangesAreLeftAlone) {
+  std::vector<Row> rows = Singles({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+  RowList list(rows);
+  list.DoASingleSort(list.Comparer(), 0, -5, 1000);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+  std::vector<Row> one = Singles({4});
+  RowList single(one);
+  single.DoASingleSort(single.Comparer(), 0);
+  single.DoATrebleSort(single.Comparer(), 0, 1, 2);
+  EXPECT_FALSE(single.sorted);
+  EXPECT_EQ(single.setBaseCalls, 0);
+
+  // A sub-range sorts only itself.
+  std::vector<Row> part = Singles({5, 4, 3, 2, 1});
+  RowList partial(part);
+  partial.DoASingleSort(partial.Comparer(), 0, 1, 3);
+  EXPECT_EQ(partial.Column(0), (std::vector<int32_t>{5, 2, 3, 4, 1}));
+}
+
+// Loads the triples and the expectations that Python's sorted() gave.
+struct SortCase {
+  std::string kind;
+  int cols[3];
+  int dirs[3];
+  std::vector<Row> expected;
+};
+
+void LoadCases(std::vector<Row>& rows, std::vector<SortCase>& cases) {
+  std::ifstream in(VX_TESTDATA_DIR "/sort/sort_cases.txt");
+  ASSERT_TRUE(in) << "missing sort_cases.txt";
+  std::string word;
+  size_t n = 0;
+  in >> word >> n;
+  auto readRows = [&](std::vector<Row>& into) {
+    for (size_t i = 0; i < n; ++i) {
+      Row r;
+      in >> r[0] >> r[1] >> r[2];
+      into.push_back(r);
+    }
+  };
+  readRows(rows);
+  while (in >> word) {
+    SortCase c;
+    in >> c.kind >> c.cols[0] >> c.cols[1] >> c.cols[2] >> c.dirs[0] >> c.dirs[1] >> c.dirs[2];
+    readRows(c.expected);
+    cases.push_back(c);
+  }
+}
+
+TEST(Sortablelists, MultiKeySortsMatchPythonSorted) {
+  std::vector<Row> original;
+  std::vector<SortCase> cases;
+  LoadCases(original, cases);
+  ASSERT_EQ(cases.size(), 15u);
+  for (const SortCase& c : cases) {
+    std::vector<Row> rows = original;
+    RowList list(rows);
+    list.SetAscending(c.dirs[0] != 0, c.dirs[1] != 0, c.dirs[2] != 0);
+    int used = 1;
+    if (c.kind == "single") {
+      list.DoASingleSort(list.Comparer(), c.cols[0]);
+    } else if (c.kind == "double") {
+      list.DoADoubleSort(list.Comparer(), c.cols[0], c.cols[1]);
+      used = 2;
+    } else {
+      list.DoATrebleSort(list.Comparer(), c.cols[0], c.cols[1], c.cols[2]);
+      used = 3;
+    }
+    std::vector<Row> got = list.Rows();
+    ASSERT_EQ(got.size(), c.expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      for (int k = 0; k < used; ++k) {
+        ASSERT_EQ(got[i][c.cols[k]], c.expected[i][c.cols[k]])
+            << c.kind << " cols " << c.cols[0] << c.cols[1] << c.cols[2] << " dirs " << c.dirs[0] << c.dirs[1]
+            << c.dirs[2] << " row " << i << " key " << k;
+      }
+    }
+  }
+}
+
+TEST(Sortablelists, ThirdKeyRunsStayInsideFirstKeyGroups) {
+  // Group 0 ends and group 1 starts with second key 5; a third-level run that
+  // spanned the border would pull (1,5,0) in front of (0,5,9).
+  std::vector<Row> rows{{0, 1, 0}, {0, 5, 9}, {1, 5, 0}, {1, 7, 0}};
+  RowList list(rows);
+  list.DoATrebleSort(list.Comparer(), 0, 1, 2);
+  EXPECT_EQ(list.Rows(), (std::vector<Row>{{0, 1, 0}, {0, 5, 9}, {1, 5, 0}, {1, 7, 0}}));
+}
+
+TEST(Sortablelists, YieldsOncePerPassAndNonYieldingListRestoresTheHook) {
+  std::vector<Row> rows = Singles({5, 3, 8, 1, 9, 2, 7, 4, 6, 0});
+  RowList list(rows);
+  int yields = 0;
+  int comparesAtLastYield = 0;
+  int compares = 0;
+  list.onCompare = [&] { ++compares; };
+  AYieldProcessProc = [&] {
+    ++yields;
+    comparesAtLastYield = compares;
+  };
+  list.DoASingleSort(list.Comparer(), 0);
+  EXPECT_GT(yields, 0);
+  EXPECT_EQ(yields, list.setBaseCalls);  // one yield for each partition pass
+  EXPECT_LT(comparesAtLastYield, compares);
+
+  class Quiet : public T3SortNonYieldingList {
+   public:
+    void SetBase(void* item, int32_t) override { base = static_cast<Row*>(item)->at(0); }
+    int32_t base = 0;
+  };
+  std::vector<Row> more = Singles({3, 1, 2});
+  Quiet quiet;
+  for (Row& r : more) quiet.Add(&r);
+  yields = 0;
+  quiet.DoASingleSort([&](void* item) { return quiet.base - static_cast<Row*>(item)->at(0); }, 0);
+  EXPECT_EQ(yields, 0);
+  EXPECT_EQ(static_cast<Row*>(quiet.Items(0))->at(0), 1);
+  ASSERT_TRUE(AYieldProcessProc);
+  AYieldProcessProc();
+  EXPECT_EQ(yields, 1);  // the same hook is back
+  AYieldProcessProc = nullptr;
+}
+
+TEST(Sortablelists, ReentrantSortIsIgnoredAndStateIsRestoredAfterAThrow) {
+  std::vector<Row> rows = Singles({3, 1, 2, 5, 4});
+  RowList list(rows);
+  int nestedSetBases = -1;
+  list.onCompare = [&] {
+    if (nestedSetBases >= 0) return;
+    int before = list.setBaseCalls;
+    list.DoASingleSort(list.Comparer(), 0);  // started from inside the sort
+    nestedSetBases = list.setBaseCalls - before;
+  };
+  list.DoASingleSort(list.Comparer(), 0);
+  EXPECT_EQ(nestedSetBases, 0);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+
+  // A throwing comparison leaves neither the busy flag nor the hook behind.
+  int yields = 0;
+  AYieldProcessProc = [&] { ++yields; };
+  class Thrower : public T3SortNonYieldingList {};
+  Thrower thrower;
+  for (Row& r : rows) thrower.Add(&r);
+  EXPECT_THROW(thrower.DoATrebleSort([](void*) -> int32_t { throw std::runtime_error("compare"); }, 0, 1, 2),
+               std::runtime_error);
+  EXPECT_FALSE(thrower.BusySorting);
+  ASSERT_TRUE(AYieldProcessProc);
+  AYieldProcessProc();
+  EXPECT_EQ(yields, 1);
+  AYieldProcessProc = nullptr;
+  list.onCompare = nullptr;
+  list.SetAscending(true, false, false);
+  list.DoASingleSort(list.Comparer(), 0);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{5, 4, 3, 2, 1}));
+}
+
+TEST(Sortablelists, InconsistentComparisonStaysInsideTheList) {
+  std::vector<Row> rows = Singles({1, 2, 3, 4, 5, 6, 7, 8});
+  RowList list(rows);
+  int flip = 0;
+  // Answers alternate regardless of the items: no consistent order at all.
+  list.DoASingleSort([&](void*) { return (flip++ % 3) - 1; }, 0);
+  EXPECT_EQ(list.Count(), 8);
+  std::vector<int32_t> keys = list.Column(0);
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(Sortablelists, AscendingSwappedFollowsTheCurrentLevel) {
+  std::vector<Row> rows;
+  RowList list(rows);
+  list.SetAscending(false, true, false);
+  EXPECT_EQ(list.AscendingSwapped(5), 5);
+  list.current_sort_rec.current_sort_doing = sort_second_sort;
+  EXPECT_EQ(list.AscendingSwapped(5), -5);
+  EXPECT_EQ(list.AscendingSwapped(INT32_MIN), INT32_MAX);
+}
+
+}  // namespace
+}  // namespace vx

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/CodePages.h"
+#include "platform/TextEncoding.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -21,16 +22,6 @@ std::u16string DecodeStoredText(std::string_view raw, bool flaggedUtf8) {
   if (!HasHighByte(raw)) return Utf8ToUtf16(raw);
   if (flaggedUtf8 || IsWellFormedUtf8(raw)) return Utf8ToUtf16(raw);
   return CodePageToUtf16(OemCodePage(), raw);
-}
-
-std::u16string Utf16FromBytes(std::string_view bytes, bool bigEndian) {
-  std::u16string out(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < out.size(); ++i) {
-    auto b0 = static_cast<unsigned char>(bytes[2 * i]);
-    auto b1 = static_cast<unsigned char>(bytes[2 * i + 1]);
-    out[i] = static_cast<char16_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
-  }
-  return out;
 }
 
 std::u16string LibzipMessage(zip_error_t* error) {
@@ -60,9 +51,8 @@ bool IsUnsafeZipMemberName(std::u16string_view name) {
 }
 
 std::u16string DecodeZipText(std::string_view bytes) {
-  if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return Utf8ToUtf16(bytes.substr(3));
-  if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return Utf16FromBytes(bytes.substr(2), false);
-  if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return Utf16FromBytes(bytes.substr(2), true);
+  TTextEncoding marked = DetectTextEncoding(bytes);
+  if (marked != teAnsi) return DecodeTextAs(bytes, marked);
   if (IsWellFormedUtf8(bytes)) return Utf8ToUtf16(bytes);
   return AnsiToUtf16(bytes);
 }

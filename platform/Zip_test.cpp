@@ -24,7 +24,7 @@ std::string Expected(const char* name) {
 TEST(Zip, ListsInfoZipArchiveWithFolderEntryAndComment) {
   TZipArchive zip;
   ASSERT_TRUE(zip.Open(Fixture("infozip.zip"))) << Utf16ToUtf8(zip.ErrorMessage());
-  ASSERT_EQ(zip.Count(), 7);
+  ASSERT_EQ(zip.Count(), 8);
   EXPECT_EQ(zip.Name(1), u"docs/");
   EXPECT_TRUE(zip.Member(1)->IsFolder);
   EXPECT_EQ(zip.Member(1)->Attributes & 0x10u, 0x10u);
@@ -34,8 +34,8 @@ TEST(Zip, ListsInfoZipArchiveWithFolderEntryAndComment) {
   EXPECT_LT(zip.Member(2)->CompressedSize, 4000u);  // deflated
   EXPECT_EQ(zip.Member(3)->CompressedSize, zip.Member(3)->Size);  // stored
   EXPECT_EQ(zip.Member(0), nullptr);
-  EXPECT_EQ(zip.Member(8), nullptr);
-  EXPECT_EQ(zip.Name(8), u"");
+  EXPECT_EQ(zip.Member(9), nullptr);
+  EXPECT_EQ(zip.Name(9), u"");
   EXPECT_EQ(zip.Comment(), u"archive made by Info-ZIP");
   EXPECT_TRUE(zip.Refused().empty());
 }

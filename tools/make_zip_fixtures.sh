@@ -22,16 +22,17 @@ src = pathlib.Path(sys.argv[1])
 (src / "utf8.txt").write_bytes("na\u00efve caf\u00e9".encode("utf-8"))
 (src / "ansi.txt").write_bytes("na\u00efve caf\u00e9".encode("cp1252"))
 (src / "utf8bom.txt").write_bytes(b"\xef\xbb\xbf" + "\u00e9t\u00e9".encode("utf-8"))
+(src / "lines.txt").write_bytes(b"a\nb\r\nc\rd")
 PY
 touch -d '2021-03-04 05:06:08' "$work/src/docs" "$work/src"/*.txt "$work/src/docs"/*
 (
   cd "$work/src"
   zip -q -X ../infozip.zip docs/ docs/deflated.txt
-  zip -q -X -0 ../infozip.zip stored.txt utf16.txt utf8.txt ansi.txt utf8bom.txt
+  zip -q -X -0 ../infozip.zip stored.txt utf16.txt utf8.txt ansi.txt utf8bom.txt lines.txt
   echo "archive made by Info-ZIP" | zip -q -z ../infozip.zip
 )
 cp "$work/infozip.zip" "$out/"
-for m in docs/deflated.txt stored.txt utf16.txt utf8.txt ansi.txt utf8bom.txt; do
+for m in docs/deflated.txt stored.txt utf16.txt utf8.txt ansi.txt utf8bom.txt lines.txt; do
   unzip -p "$out/infozip.zip" "$m" > "$out/expected/infozip__${m//\//_}"
 done
 

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
+#include "platform/TestTempFolder.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -40,17 +39,14 @@ TEST(ZipUtils, RecognisesZipExtensions) {
   EXPECT_FALSE(IsAZipFile(u"/d/zip"));
 }
 
-TEST(ZipUtils, WithinZipOnlyWhenNoRealFileHasTheName) {
-  namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / ("vx_ziputils_" + std::to_string(::getpid())) / "looks.zip";
-  fs::create_directories(folder);
-  std::ofstream(folder / "real.txt") << "x";
-  std::u16string real = Utf8ToUtf16((folder / "real.txt").string());
-  EXPECT_FALSE(IsWithinAZipFile(real));
-  EXPECT_TRUE(IsWithinAZipFile(Utf8ToUtf16((folder / "absent.txt").string())));
+class ZipUtilsFiles : public TempFolderTest {};
+
+TEST_F(ZipUtilsFiles, WithinZipOnlyWhenNoRealFileHasTheName) {
+  std::filesystem::create_directories(dir_ / "looks.zip");
+  EXPECT_FALSE(IsWithinAZipFile(WriteBytes("looks.zip/real.txt", "x")));
+  EXPECT_TRUE(IsWithinAZipFile(Path("looks.zip/absent.txt")));
   EXPECT_TRUE(IsWithinAZipFile(u"/no/such/a.ZIP\\b.txt"));
   EXPECT_FALSE(IsWithinAZipFile(u"/no/such/a.zip"));
-  fs::remove_all(folder.parent_path());
 }
 
 }  // namespace

@@ -11,4 +11,7 @@ inline constexpr std::u16string_view _VXOnlyMbSpaceOnDriveDProceed = u"Only %dMb
 // Stands for a missing date.
 inline constexpr std::u16string_view _VXUnknown_date_str = u"<no date found>";
 
+// A stored length out of bounds; %s names the reading routine.
+inline constexpr std::u16string_view _VXFileReadError = u"file read error : %s";
+
 }  // namespace vx

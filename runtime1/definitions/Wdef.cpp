@@ -11,6 +11,9 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/NetworkPaths.h"
+#include "platform/Zip.h"
+#include "runtime1/lists/Myfilestreamu.h"
+#include "runtime1/lists/Useful_classes.h"
 #include "runtime1/files/Logging_utilities.h"
 #include "runtime1/search/Bare_assemb3.h"
 #include "runtime1/search/User_input_wildcard_parsing.h"
@@ -436,6 +439,27 @@ bool IsAnOldVerbexFile(TVXStored_File_rec& rec) {
   for (int n = 0; n < kListTypeCount; ++n) {
     if (label == old_list_signature[n]) {
       rec.ListType = static_cast<list_type>(n);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsABatchZipFileForListType(TVXStored_File_rec& rec) {
+  static constexpr std::u16string_view kBatchComment = u"Verbex Batch file ";
+  rec.ListType = lt_none_in_use;
+  rec.Number_within_Zipfile = 0;
+  TZipArchive zip;
+  if (!zip.Open(rec.filename)) return false;
+  bool hasFile = false;
+  for (int n = 1; n <= zip.Count() && !hasFile; ++n) hasFile = !zip.Member(n)->IsFolder;
+  const std::u16string comment = zip.Comment();
+  if (!hasFile || comment.size() <= kBatchComment.size() || !comment.starts_with(kBatchComment)) return false;
+  const std::u16string_view rest = std::u16string_view(comment).substr(kBatchComment.size());
+  for (int n = 0; n < kListTypeCount; ++n) {
+    if (rest == DefaultExtFromListType(static_cast<list_type>(n))) {
+      rec.ListType = static_cast<list_type>(n);
+      rec.Number_within_Zipfile = zip.Count();
       return true;
     }
   }
@@ -993,6 +1017,233 @@ TExtraFontRec LoadOldExtraFontRec(const uint8_t* in28) {
   std::array<uint8_t, TExtraFontRec::kStoredSize> bytes{};
   std::memcpy(bytes.data(), in28, TExtraFontRec::kStoredOldSize);
   return LoadRecord<TExtraFontRec>(bytes.data());
+}
+
+}  // namespace vx
+
+// ---- Display ranges, section lists and streamable string lists ----
+
+namespace vx {
+
+TExtraFontList::~TExtraFontList() { TExtraFontList::Clear(); }
+
+void TExtraFontList::Clear() {
+  for (int i = 0; i < Count(); ++i) delete Holder(i);
+  T3SortNonYieldingList::Clear();
+  sorted = false;
+}
+
+void TExtraFontList::NoteTypefaces(const TExtraFontRec& rec) {
+  if (!rec.default_typeface.Empty() || !rec.highlight_typeface.Empty()) insert_space_between_words = true;
+}
+
+void TExtraFontList::AddOne(const TExtraFontRec& rec) {
+  Add(new TExtraFontHolder(rec));
+  NoteTypefaces(rec);
+}
+
+TExtraFontRec TExtraFontList::GetAFontFrec(int index) const {
+  if (index < 0 || index >= Count()) return TExtraFontRec{};
+  return Holder(index)->fData;
+}
+
+void TExtraFontList::SetAFontFrec(int index, const TExtraFontRec& rec) {
+  if (index < 0 || index >= Count()) return;
+  Holder(index)->fData = rec;
+  NoteTypefaces(rec);
+}
+
+void TExtraFontList::Delete(int index) {
+  if (index < 0 || index >= Count()) return;
+  delete Holder(index);
+  TList::Delete(index);
+}
+
+int32_t TExtraFontList::IndexOfStart(int32_t startpoint) const {
+  for (int i = 0; i < Count(); ++i) {
+    const int32_t on = Holder(i)->fData.switch_on_at_char;
+    if (on == startpoint) return i;
+    if (sorted && on > startpoint) return -1;
+  }
+  return -1;
+}
+
+int32_t TExtraFontList::IndexOfStartAndEnd(int32_t s, int32_t e) const {
+  for (int i = 0; i < Count(); ++i) {
+    const TExtraFontRec& rec = Holder(i)->fData;
+    const bool startsInside = rec.switch_on_at_char >= s && rec.switch_on_at_char <= e;
+    const bool endsInside = rec.switch_off_at_char < 0 || (rec.switch_off_at_char >= s && rec.switch_off_at_char <= e);
+    if (startsInside && endsInside) return i;
+  }
+  return -1;
+}
+
+int32_t TExtraFontList::SortKey(const TExtraFontRec& rec) const {
+  return current_sort_rec.current_sort_doing == sort_first_sort ? rec.switch_on_at_char
+                                                                : static_cast<int32_t>(rec.applies_to);
+}
+
+void TExtraFontList::SetBase(void* p, int32_t /*sortVar*/) {
+  base_int = SortKey(static_cast<TExtraFontHolder*>(p)->fData);
+}
+
+int32_t TExtraFontList::Compare(void* item) {
+  return CompareLongints(base_int, SortKey(static_cast<TExtraFontHolder*>(item)->fData));
+}
+
+void TExtraFontList::SortOnStartpoints() {
+  DoADoubleSort([this](void* item) { return Compare(item); }, 1, 2);
+}
+
+bool TExtraFontList::XSaveToStream(TStream& stream, int32_t /*aWorkBaseVersionNumber*/) {
+  fEFVersion = std::max(3, fEFVersion);
+  std::array<uint8_t, 8> head{};
+  PutLE(head.data(), static_cast<int32_t>(Count()));
+  PutLE(head.data() + 4, fEFVersion);
+  stream.WriteBuffer(head.data(), head.size());
+  for (int i = 0; i < Count(); ++i) {
+    const auto bytes = StoredBytes(Holder(i)->fData);
+    stream.WriteBuffer(bytes.data(), bytes.size());
+  }
+  return true;
+}
+
+bool TExtraFontList::XReadFromStream(TStream& stream, int32_t aWorkBaseVersionNumber) {
+  std::array<uint8_t, 4> number{};
+  stream.ReadBuffer(number.data(), 4);
+  int64_t count = GetLE<int32_t>(number.data());
+  if (aWorkBaseVersionNumber >= 20) {
+    count = count < 0 ? -count : count;
+    stream.ReadBuffer(number.data(), 4);
+    fEFVersion = GetLE<int32_t>(number.data());
+  } else {
+    fEFVersion = 0;
+  }
+  insert_space_between_words = false;
+  const size_t itemSize = fEFVersion != 0 ? TExtraFontRec::kStoredSize : TExtraFontRec::kStoredOldSize;
+  std::array<uint8_t, TExtraFontRec::kStoredSize> bytes{};
+  // Each item is read before it is kept, so a count larger than the data
+  // ends with the stream's error, never with a large allocation.
+  for (int64_t i = 0; i < count; ++i) {
+    bytes.fill(0);
+    stream.ReadBuffer(bytes.data(), static_cast<int64_t>(itemSize));
+    TExtraFontRec rec = LoadRecord<TExtraFontRec>(bytes.data());
+    if (fEFVersion < 3) {
+      rec.default_typeface = rec.spare_typefaces;
+      rec.highlight_typeface = rec.spare_typefaces;
+    }
+    AddOne(rec);
+  }
+  return true;
+}
+
+int SortSectionTags(void* item1, void* item2) {
+  const int32_t a = static_cast<TSectionStartHolder*>(item1)->data.start_byte_position;
+  const int32_t b = static_cast<TSectionStartHolder*>(item2)->data.start_byte_position;
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+TSectionStartsList::~TSectionStartsList() { TSectionStartsList::Clear(); }
+
+void TSectionStartsList::Clear() {
+  for (int i = 0; i < Count(); ++i) delete Holder(i);
+  TList::Clear();
+}
+
+void TSectionStartsList::AddSection(int32_t startBytePosition, std::u16string_view name) {
+  auto* holder = new TSectionStartHolder;
+  holder->data.start_byte_position = startBytePosition;
+  holder->data.w = std::u16string(name);
+  Add(holder);
+}
+
+TSectionTagRec TSectionStartsList::GetASection(int index) const {
+  if (index < 0 || index >= Count()) return TSectionTagRec{-1, {}};
+  return Holder(index)->data;
+}
+
+bool TSectionStartsList::SaveToStream(TStream& stream) {
+  std::array<uint8_t, 4> number{};
+  PutLE(number.data(), static_cast<int32_t>(Count()));
+  bool ok = stream.Write(number.data(), 4) == 4;
+  for (int i = 0; ok && i < Count(); ++i) {
+    PutLE(number.data(), Holder(i)->data.start_byte_position);
+    ok = stream.Write(number.data(), 4) == 4 && WriteAString(stream, Holder(i)->data.w);
+  }
+  return ok;
+}
+
+bool TSectionStartsList::ReadFromStream(TStream& stream) {
+  std::array<uint8_t, 4> number{};
+  if (stream.Read(number.data(), 4) != 4) return false;
+  const int32_t count = GetLE<int32_t>(number.data());
+  for (int32_t i = 0; i < count; ++i) {
+    if (stream.Read(number.data(), 4) != 4) return false;
+    const int32_t position = GetLE<int32_t>(number.data());
+    AddSection(position, ReadAString(stream));
+  }
+  return true;
+}
+
+bool TSectionStartsList::SaveToFile(const std::u16string& aFilename) {
+  TFileStream stream(aFilename, fmCreate);
+  TCheckSignature header;
+  if (!DiskSignatureISOKForToolAndList(header, current_tool_var, lt_sections_list, writing, stream)) return false;
+  if (!SaveToStream(stream)) return false;
+  stream.FlushBuffer();
+  return true;
+}
+
+bool TSectionStartsList::ReadFromFile(const std::u16string& aFilename) {
+  if (!FileExists(aFilename)) return false;
+  TFileStream stream(aFilename, fmOpenRead | fmShareDenyNone);
+  TCheckSignature header;
+  if (!DiskSignatureISOKForToolAndList(header, current_tool_var, lt_sections_list, reading, stream)) return false;
+  return ReadFromStream(stream);
+}
+
+TSectionStartInfo TSectionStartsList::SectionFromBytePosition(int32_t countFrom, int32_t bytePosition) const {
+  TSectionStartInfo info;
+  for (int i = std::max(countFrom, 0); i < Count(); ++i) {
+    if (Holder(i)->data.start_byte_position > bytePosition) break;
+    info.section = Holder(i)->data.w;
+    info.section_number = i + 1;
+  }
+  return info;
+}
+
+bool TMyStreamableStringlist::SaveToStream(TStream& stream) {
+  try {
+    std::array<uint8_t, 4> count{};
+    PutLE(count.data(), -static_cast<int32_t>(Count()));
+    stream.WriteBuffer(count.data(), 4);
+    for (int i = 0; i < Count(); ++i) {
+      if (!WriteAString(stream, Strings(i))) return false;
+      MyYieldProcess();
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TMyStreamableStringlist::ReadFromStream(TStream& stream) {
+  Clear();
+  try {
+    std::array<uint8_t, 4> bytes{};
+    stream.ReadBuffer(bytes.data(), 4);
+    const int64_t count = GetLE<int32_t>(bytes.data());
+    const bool wide = count < 0;
+    // Strings are read one by one, so a count beyond the data ends with the
+    // stream's error (false), never with a large allocation.
+    for (int64_t i = 0; i < (wide ? -count : count); ++i) {
+      Add(wide ? ReadAString(stream) : AnsiToUtf16(ReadShortString(stream)));
+      MyYieldProcess();
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace vx

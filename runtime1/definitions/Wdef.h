@@ -13,11 +13,13 @@
 #include "platform/SmallSet.h"
 #include "platform/Stream.h"
 #include "platform/StringList.h"
+#include "platform/List.h"
 #include "runtime1/definitions/Record_fields.h"
 #include "runtime1/dates/Juliandateroutines.h"
 #include "runtime1/lists/Basic_types.h"
 #include "runtime1/lists/My_types.h"
 #include "runtime1/lists/My_types_mini.h"
+#include "runtime1/lists/Sortablelists.h"
 
 namespace vx {
 
@@ -869,6 +871,10 @@ VX_EXPORT bool IsAVerbex32BitFile(TVXStored_File_rec& rec);
 VX_EXPORT bool WasAVerbex32BitFile(TVXStored_File_rec& rec);
 VX_EXPORT tool_type WhichToolsVerbex32BitFile(TVXStored_File_rec& rec);
 VX_EXPORT bool IsAnOldVerbexFile(TVXStored_File_rec& rec);
+// A zip archive with at least one file whose comment is "Verbex Batch file "
+// and a list kind's extension; Number_within_Zipfile := the archive's entry
+// count. False for anything that is no sound zip archive.
+VX_EXPORT bool IsABatchZipFileForListType(TVXStored_File_rec& rec);
 
 // Copies each index file of FileName (".markup", ".types", ".tokens",
 // ".base_pairs", ".base_index", ".base_index_cg", ".stats") that exists over
@@ -1134,12 +1140,115 @@ void VisitFields(V& v, TExtraFontRec& r) {
 // A range of the oldest layout (28 bytes); the fields beyond them stay zero.
 VX_EXPORT TExtraFontRec LoadOldExtraFontRec(const uint8_t* in28);
 
+// Owns one display range.
+class VX_EXPORT TExtraFontHolder {
+ public:
+  explicit TExtraFontHolder(const TExtraFontRec& rec) : fData(rec) {}
+  TExtraFontRec fData;
+};
+
+// The display ranges of a line; owns its holders. Stored as the count, the
+// layout version (from base version 20 on) and the 72-byte ranges (28-byte
+// ones when the version is 0).
+class VX_EXPORT TExtraFontList : public T3SortNonYieldingList {
+ public:
+  TExtraFontList() = default;
+  ~TExtraFontList() override;
+
+  int32_t base_int = 0;  // the key of the sort's base item
+  // Some range carries a typeface, so the drawer must leave room between words.
+  bool insert_space_between_words = false;
+  int32_t EFVersion() const { return fEFVersion; }
+  void SetEFVersion(int32_t version) { fEFVersion = version; }
+
+  void Clear() override;
+  void AddOne(const TExtraFontRec& rec);
+  // A copy of the range; all zero outside 0 .. Count-1.
+  TExtraFontRec GetAFontFrec(int index) const;
+  // Overwrites the range; nothing happens outside 0 .. Count-1.
+  void SetAFontFrec(int index, const TExtraFontRec& rec);
+  // Frees the range and removes its entry.
+  void Delete(int index);
+  // The first range starting at `startpoint`; -1 when none does (a sorted
+  // list stops at the first range starting after it).
+  int32_t IndexOfStart(int32_t startpoint) const;
+  // The first range starting in s .. e that is open-ended or also ends there; -1 when none.
+  int32_t IndexOfStartAndEnd(int32_t s, int32_t e) const;
+  // By first character, then by category.
+  void SortOnStartpoints();
+  bool XSaveToStream(TStream& stream, int32_t aWorkBaseVersionNumber);
+  // Appends the stored ranges; a stream that ends early raises EStreamError.
+  bool XReadFromStream(TStream& stream, int32_t aWorkBaseVersionNumber);
+
+  void SetBase(void* p, int32_t sortVar) override;
+  int32_t Compare(void* item);
+
+ protected:
+  int32_t fEFVersion = 0;  // 0: the 28-byte layout
+
+ private:
+  TExtraFontHolder* Holder(int index) const { return static_cast<TExtraFontHolder*>(Items(index)); }
+  int32_t SortKey(const TExtraFontRec& rec) const;
+  void NoteTypefaces(const TExtraFontRec& rec);
+};
+
+// Where a section of a text begins, in bytes, and its name.
+struct TSectionTagRec {
+  int32_t start_byte_position = 0;
+  std::u16string w;
+};
+class VX_EXPORT TSectionStartHolder {
+ public:
+  TSectionTagRec data;
+};
+struct TSectionStartInfo {
+  std::u16string section;
+  int32_t section_number = 0;
+};
+// Orders two section holders by start_byte_position, ascending (-1, 0, 1).
+VX_EXPORT int SortSectionTags(void* item1, void* item2);
+
+// The section starts of a text, kept in ascending order of position; owns
+// its holders. Saved as a stored file of kind lt_sections_list.
+class VX_EXPORT TSectionStartsList : public TList {
+ public:
+  TSectionStartsList() = default;
+  ~TSectionStartsList() override;
+  void Clear() override;
+  void AddSection(int32_t startBytePosition, std::u16string_view name);
+  // Outside the range: an empty name and position -1.
+  TSectionTagRec GetASection(int index) const;
+  bool SaveToStream(TStream& stream);
+  // Appends the stored sections; false when a position cannot be read, and
+  // a bad name length raises as ReadAString does.
+  bool ReadFromStream(TStream& stream);
+  bool SaveToFile(const std::u16string& aFilename);
+  bool ReadFromFile(const std::u16string& aFilename);
+  // The section, from index countFrom on, in which bytePosition lies: the
+  // last one starting at or before it. section_number is its index plus 1;
+  // an empty name and 0 when there is none.
+  TSectionStartInfo SectionFromBytePosition(int32_t countFrom, int32_t bytePosition) const;
+
+ private:
+  TSectionStartHolder* Holder(int index) const { return static_cast<TSectionStartHolder*>(Items(index)); }
+};
+
+// A string list that saves itself into a stream: -Count, then the counted
+// wide strings. A non-negative count marks the 16-bit era's short strings.
+class VX_EXPORT TMyStreamableStringlist : public TStringList {
+ public:
+  bool SaveToStream(TStream& stream);
+  bool ReadFromStream(TStream& stream);
+};
+
+// One colour record as a list item.
+class VX_EXPORT TColoursHolder {
+ public:
+  explicit TColoursHolder(const TMyCanvasColourRec& colours) : data(colours) {}
+  TMyCanvasColourRec data;
+};
 
 // ---- Key-word entries ----
-
-// A string list that saves itself into a stream; key-word entries hold the
-// forms of a lemma in one.
-class VX_EXPORT TMyStreamableStringlist : public TStringList {};
 
 // One key word of a key-word list (in memory only), made by
 // KWStatsCalculated. The record owns lemma_words; w, prefix_or_tag and suffix

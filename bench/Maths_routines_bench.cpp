@@ -4,13 +4,15 @@
 // the same run. Both sides time the processor time of their best pass (the
 // machine may be shared); the counter "speedup" is numpy's divided by ours
 // (above 1: ours is faster). Both sides' sums of LL and of the tail
-// probabilities must agree.
+// probabilities must agree, and the batched tail probabilities must equal
+// ChiTailP's one by one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -91,17 +93,29 @@ void BM_KWStatsAndChiTailPVsNumpy(benchmark::State& state) {
   double sum_ll = 0;
   double sum_p = 0;
   const vx::Ttwo_KWlongints totals{kStudyTokens, kReferenceTokens};
+  const auto& pairs = Pairs();
+  std::vector<float> ll(pairs.size());
+  std::vector<double> p(pairs.size());
   for (auto _ : state) {
     sum_ll = 0;
     sum_p = 0;
     const std::clock_t start = std::clock();
-    for (const auto& freqs : Pairs()) {
-      const vx::TKeyword_entry_rec entry = vx::KWStatsCalculated(freqs, totals);
-      sum_ll += entry.LL;
-      sum_p += vx::ChiTailP(entry.LL);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      ll[i] = vx::KWStatsCalculated(pairs[i], totals).LL;
+      sum_ll += ll[i];
     }
+    vx::ChiTailPs(ll, p);
+    for (double v : p) sum_p += v;
     best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     benchmark::DoNotOptimize(sum_p);
+  }
+  // The batched tail probabilities must be bit for bit those of ChiTailP.
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    const double one = vx::ChiTailP(ll[i]);
+    if (std::memcmp(&one, &p[i], sizeof one) != 0) {
+      state.SkipWithError("ChiTailPs differs from ChiTailP");
+      return;
+    }
   }
   auto agree = [](double a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b); };
   if (!agree(sum_ll, numpy.sum_ll) || !agree(sum_p, numpy.sum_p)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <stdexcept>
 
 #include "platform/MathError.h"
 #include "runtime1/files/Mykpsmall.h"
@@ -234,6 +235,23 @@ float PercentDiff(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
   return Single(Quotient<double>(difference, r2) * 100);
 }
 
+namespace {
+
+// ln of the joined corpus size: a key-word list asks for it with the same
+// sizes for every word, so the last one is kept.
+double LnOfCorpus(int64_t corpus) {
+  thread_local int64_t last_corpus = 0;
+  thread_local double last_ln = 0;
+  if (corpus <= 0) return Ln(static_cast<double>(corpus));  // raises
+  if (corpus != last_corpus) {
+    last_ln = Ln(static_cast<double>(corpus));
+    last_corpus = corpus;
+  }
+  return last_ln;
+}
+
+}  // namespace
+
 TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
   TKeyword_entry_rec entry;
   entry.lemma_words = std::make_unique<TMyStreamableStringlist>();
@@ -252,7 +270,7 @@ TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KW
                                          static_cast<double>(int64_t{freqs[0]} + freqs[1]),
                                      static_cast<double>(corpus));
     entry.LL = Log_Likelihood_Lancaster(entry.f[0], entry.f[1], totals[0], totals[1]);
-    entry.BIC_Score = Single(entry.LL - Ln(static_cast<double>(corpus)));
+    entry.BIC_Score = Single(entry.LL - LnOfCorpus(corpus));
     if (entry.f[0] < expected) {
       entry.LL = -entry.LL;
       entry.negative_score = true;
@@ -436,35 +454,111 @@ double Log_Gamma(double x) {
   return sum;
 }
 
-double ChiTailP(float x) {
+namespace {
+
+// The part of ChiTailP before its series: either the probability itself
+// (outside [1, 35], or when the series' factor e underflows), or z = |x| / 2
+// and e for the series.
+struct ChiTailStart {
+  bool done;
+  double p, z, e;
+};
+
+constexpr double kChiSeriesS = 0.5;
+
+ChiTailStart StartChiTail(float x) {
   const float magnitude = std::fabs(x);
   if (std::isnan(magnitude)) throw EInvalidOp();
   if (magnitude > 35) {
     const double a = static_cast<double>(magnitude) - 34;
-    return ((0.8 / (a * 1e9)) / a) / a;
+    return {true, ((0.8 / (a * 1e9)) / a) / a, 0, 0};
   }
-  if (magnitude < 1) return 0.99;
+  if (magnitude < 1) return {true, 0.99, 0, 0};
   const double z = magnitude / 2.0;
-  const double s = 0.5;
-  static const double log_gamma_s1 = Log_Gamma(s + 1);  // the same for every call
-  const double e = std::exp(s * std::log(z) - log_gamma_s1 - z);
-  if (e == 0) return 0;
-  // Q(1/2, z) = 1 - e * sum z^k / ((s+1)...(s+k)). Once k is past z the
-  // terms only shrink, so the first term that leaves the sum unchanged ends
-  // the series with the same sum as running on until the terms vanish
-  // (until term / sum is 0).
-  double term = 1;
-  double sum = 1;
-  double k = s;
+  static const double log_gamma_s1 = Log_Gamma(kChiSeriesS + 1);  // the same for every call
+  const double e = std::exp(kChiSeriesS * std::log(z) - log_gamma_s1 - z);
+  if (e == 0) return {true, 0, 0, 0};
+  return {false, 0, z, e};
+}
+
+// Q(1/2, z) = 1 - e * sum z^k / ((s+1)...(s+k)) for kLanes values at once.
+// Each term depends on the one before, so one series alone waits on its
+// division at every step; independent series run side by side fill those
+// waits. Every lane does exactly the arithmetic of a series run alone: a
+// lane that has ended keeps its sum while the others go on. Once k is past z
+// the terms only shrink, so the first term that leaves the sum unchanged
+// ends the series with the same sum as running on until the terms vanish.
+constexpr int kLanes = 8;
+
+void ChiTailSeries(const double (&z)[kLanes], double (&sum)[kLanes]) {
+  double term[kLanes];
+  bool ended[kLanes];
+  for (int i = 0; i < kLanes; ++i) {
+    term[i] = 1;
+    sum[i] = 1;
+    ended[i] = false;
+  }
+  double k = kChiSeriesS;
   for (;;) {
     MyYieldProcess();
     k += 1;
-    term = term * z / k;
+    bool all_ended = true;
+    for (int i = 0; i < kLanes; ++i) {
+      term[i] = term[i] * z[i] / k;
+      const double next = sum[i] + term[i];
+      ended[i] = ended[i] || (next == sum[i] && k > z[i]);
+      sum[i] = ended[i] ? sum[i] : next;
+      all_ended = all_ended && ended[i];
+    }
+    if (all_ended) break;
+  }
+}
+
+}  // namespace
+
+double ChiTailP(float x) {
+  const ChiTailStart start = StartChiTail(x);
+  if (start.done) return start.p;
+  // The series alone; ChiTailSeries runs the same steps per lane.
+  double term = 1;
+  double sum = 1;
+  double k = kChiSeriesS;
+  for (;;) {
+    MyYieldProcess();
+    k += 1;
+    term = term * start.z / k;
     const double next = sum + term;
-    if (next == sum && k > z) break;
+    if (next == sum && k > start.z) break;
     sum = next;
   }
-  return 1 - sum * e;
+  return 1 - sum * start.e;
+}
+
+void ChiTailPs(std::span<const float> x, std::span<double> p) {
+  if (p.size() != x.size()) throw std::invalid_argument("ChiTailPs: the spans differ in length");
+  double z[kLanes] = {};
+  double e[kLanes] = {};
+  size_t lane_of[kLanes] = {};
+  int lanes = 0;
+  auto flush = [&] {
+    double sum[kLanes];
+    ChiTailSeries(z, sum);
+    for (int i = 0; i < lanes; ++i) p[lane_of[i]] = 1 - sum[i] * e[i];
+    for (int i = 0; i < kLanes; ++i) z[i] = 0;
+    lanes = 0;
+  };
+  for (size_t i = 0; i < x.size(); ++i) {
+    const ChiTailStart start = StartChiTail(x[i]);
+    if (start.done) {
+      p[i] = start.p;
+      continue;
+    }
+    z[lanes] = start.z;
+    e[lanes] = start.e;
+    lane_of[lanes] = i;
+    if (++lanes == kLanes) flush();
+  }
+  if (lanes > 0) flush();
 }
 
 // ---------------------------------------------------- dispersion, evenness

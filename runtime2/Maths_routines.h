@@ -119,6 +119,10 @@ VX_EXPORT double Log_Gamma(double x);
 // Q(1/2, x/2) for |x| in [1, 35], 0.99 below 1, and 0.8e-9 / (|x| - 34)^3
 // above 35. Yields once per step of the series.
 VX_EXPORT double ChiTailP(float x);
+// ChiTailP of every x into p (of the same length; std::invalid_argument
+// otherwise), with the same results bit for bit, running several series side
+// by side. Yields once per step of each group of series.
+VX_EXPORT void ChiTailPs(std::span<const float> x, std::span<double> p);
 
 // ---- dispersion and evenness
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,27 @@ TEST(MathsChiSquare, ChiTailPFollowsItsSeriesAndApproximations) {
   EXPECT_EQ(ChiTailP(36), 1e-10);
   EXPECT_EQ(ChiTailP(-6.63f), ChiTailP(6.63f));
   EXPECT_THROW(ChiTailP(std::nanf("")), EInvalidOp);
+}
+
+// The batch runs several series side by side; a lane that ends early must
+// keep its sum while longer ones go on, whatever the mix and the count left
+// over for the last, partly filled batch.
+TEST(MathsChiSquare, ChiTailPsEqualsChiTailPBitForBit) {
+  std::vector<float> x;
+  for (float v = 0.9f; v < 36; v = v * 1.013f + 0.0007f) x.push_back(x.size() % 3 == 0 ? -v : v);
+  // Shortest and longest series next to each other, an odd count in all.
+  for (float v : {1.0f, 35.0f, 1.0f, 1.0f, 1.0f, 35.0f, 0.5f}) x.push_back(v);
+  std::vector<double> p(x.size());
+  ChiTailPs(x, p);
+  for (size_t i = 0; i < x.size(); ++i) {
+    const double one = ChiTailP(x[i]);
+    EXPECT_EQ(std::memcmp(&one, &p[i], sizeof one), 0) << "x = " << x[i] << ": " << p[i] << " vs " << one;
+  }
+  std::vector<double> shorter(x.size() - 1);
+  EXPECT_THROW(ChiTailPs(x, shorter), std::invalid_argument);
+  const float with_nan[2] = {3, std::nanf("")};
+  double out[2];
+  EXPECT_THROW(ChiTailPs(with_nan, out), EInvalidOp);
 }
 
 TEST(MathsChiSquare, LogGammaCountsDownToOneOrOneHalf) {

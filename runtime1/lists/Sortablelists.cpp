@@ -30,6 +30,11 @@ bool T3SortYieldingList::CheckStartAndFinish(int32_t& start, int32_t& finish) co
 
 void T3SortYieldingList::SetBase(void* /*item*/, int32_t /*sortVar*/) {}
 
+void** T3SortYieldingList::CheckedEntries(int32_t last) {
+  (void)Items(last);  // raises EListError when the list no longer reaches last
+  return List();
+}
+
 void T3SortYieldingList::GuardedSort(int32_t start, int32_t finish,
                                      const std::function<void(int32_t, int32_t)>& body) {
   if (BusySorting) return;
@@ -101,18 +106,22 @@ void T3SortYieldingList::DoAPrivateSort(const TCompareFunctOfObject& compare, in
 
 void T3SortYieldingList::ForEachRun(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start,
                                     int32_t finish, const std::function<void(int32_t, int32_t)>& action) {
+  // The entries are read directly; the bounds are checked once up front and
+  // again after each action, whose sorts yield to a host that may change the list.
+  void** items = CheckedEntries(finish);
   int32_t c = start;
   for (;;) {
     base_itemnum = c;
-    SetBase(Items(c), sortVar);
+    SetBase(items[c], sortVar);
     int32_t i = c;
     while (i + 1 <= finish) {
       comparison_itemnum = i + 1;
-      if (compare(Items(i + 1)) != 0) break;
+      if (compare(items[i + 1]) != 0) break;
       ++i;
     }
     if (c < i) {
       action(c, i);
+      items = CheckedEntries(finish);
     } else {
       i = c + 1;
     }
@@ -140,24 +149,30 @@ void T3SortYieldingList::TempQuickSort(int32_t sortVar, int32_t l, int32_t r, co
   // Hoare partitioning around the item taken as base at the middle. The
   // scans stay inside l .. r even for a comparison that is not a consistent
   // order; the smaller side is sorted by recursion, the larger by the loop,
-  // so the stack stays logarithmic.
+  // so the stack stays logarithmic. Entries are read and swapped directly,
+  // with the bounds checked after each yield (the host may change the list).
   while (l < r) {
+    if (r - l < kInsertionSortItems) {
+      InsertionSort(sortVar, l, r, compare);
+      return;
+    }
     MyYieldProcess();
+    void** const items = CheckedEntries(r);
     const bool descending = fAscending[current_sort_rec.current_sort_doing];
     int32_t i = l;
     int32_t j = r;
     base_itemnum = l + (r - l) / 2;
-    SetBase(Items(base_itemnum), sortVar);
+    SetBase(items[base_itemnum], sortVar);
     auto compared = [&](int32_t k) {
       comparison_itemnum = k;
-      int32_t c = compare(Items(k));
+      int32_t c = compare(items[k]);
       return descending ? -static_cast<int64_t>(c) : static_cast<int64_t>(c);
     };
     do {
       while (i < r && compared(i) > 0) ++i;  // the base orders after the item
       while (j > l && compared(j) < 0) --j;
       if (i <= j) {
-        if (i != j) Exchange(i, j);
+        if (i != j) std::swap(items[i], items[j]);
         ++i;
         --j;
       }
@@ -168,6 +183,25 @@ void T3SortYieldingList::TempQuickSort(int32_t sortVar, int32_t l, int32_t r, co
     } else {
       if (i < r) TempQuickSort(sortVar, i, r, compare);
       r = j;
+    }
+  }
+}
+
+void T3SortYieldingList::InsertionSort(int32_t sortVar, int32_t l, int32_t r, const TCompareFunctOfObject& compare) {
+  // Each item in turn is the base and moves left past the items it orders
+  // before; each such pass yields once. Moving by swaps keeps every item in
+  // the list should a comparison raise.
+  const bool descending = fAscending[current_sort_rec.current_sort_doing];
+  for (int32_t k = l + 1; k <= r; ++k) {
+    MyYieldProcess();
+    void** const items = CheckedEntries(r);
+    base_itemnum = k;
+    SetBase(items[k], sortVar);
+    for (int32_t j = k - 1; j >= l; --j) {
+      comparison_itemnum = j;
+      const int32_t c = compare(items[j]);
+      if (descending ? c <= 0 : c >= 0) break;
+      std::swap(items[j], items[j + 1]);
     }
   }
 }

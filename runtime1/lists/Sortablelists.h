@@ -85,6 +85,11 @@ class VX_EXPORT T3SortYieldingList : public TList {
   TAscendingSort fAscending{false, false, false};
 
  private:
+  // Ranges of fewer items than this are sorted by insertion.
+  static constexpr int32_t kInsertionSortItems = 12;
+  void InsertionSort(int32_t sortVar, int32_t l, int32_t r, const TCompareFunctOfObject& compare);
+  // The entry array, after checking that index last (>= 0) is in the list.
+  void** CheckedEntries(int32_t last);
   // Calls action(c, i) for every run c .. i (c < i) of items equal to the
   // item at c on sortVar at the current level, scanning start .. finish.
   void ForEachRun(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start, int32_t finish,

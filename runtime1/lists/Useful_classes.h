@@ -111,9 +111,26 @@ VX_EXPORT std::vector<int64_t> ComputedByteDivisions(int64_t total, int32_t n);
     Type data{};                                                \
   };
 
-VX_FIXED_HOLDER(TLongIntHolder, int32_t, 4)
-VX_FIXED_HOLDER(TCardinalHolder, uint32_t, 4)
-VX_FIXED_HOLDER(TInt64Holder, int64_t, 8)
+// Single numbers, whose fixed encoding lets their lists save and load in blocks.
+#define VX_NUMBER_HOLDER(Name, Type)                                 \
+  class VX_EXPORT Name : public TUsefulBaseListObject {             \
+   public:                                                          \
+    static constexpr int64_t MinStreamBytes = sizeof(Type);         \
+    static constexpr bool FixedEncoding = true;                     \
+    Name() = default;                                               \
+    explicit Name(const Type& value) : data(value) {}               \
+    bool ReadFromStream(TStream& stream) override;                  \
+    bool SaveToStream(TStream& stream) override;                    \
+    void EncodeTo(uint8_t* out) const { PutLE(out, data); }         \
+    void DecodeFrom(const uint8_t* in) { data = GetLE<Type>(in); }  \
+    Type data{};                                                    \
+  };
+
+VX_NUMBER_HOLDER(TLongIntHolder, int32_t)
+VX_NUMBER_HOLDER(TCardinalHolder, uint32_t)
+VX_NUMBER_HOLDER(TInt64Holder, int64_t)
+#undef VX_NUMBER_HOLDER
+
 VX_FIXED_HOLDER(TIntegerAndSingleHolder, TIntegerAndSingleRec, 8)
 VX_FIXED_HOLDER(TCardinalAndFreqHolder, TCardinalAndFreq, 8)
 VX_FIXED_HOLDER(TIntegerAnd3CardinalsHolder, TIntegerAnd3CardinalsRec, 16)

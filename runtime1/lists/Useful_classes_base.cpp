@@ -1,6 +1,8 @@
 #include "runtime1/lists/Useful_classes_base.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/FileStream.h"
 #include "runtime1/files/Mykpsmall.h"
@@ -63,6 +65,7 @@ bool TUsefulBaseList::SaveToStream(TStream& stream) {
 }
 
 bool TUsefulBaseList::SaveTheInstances(TStream& stream, int n) {
+  if (fEntriesClass.Encode != nullptr) return SaveFixedInstances(stream, n);
   bool result = true;
   for (int i = 0; i < n && i < Count(); ++i) {
     MyYieldProcess();
@@ -81,6 +84,7 @@ bool TUsefulBaseList::ReadFromStream(TStream& stream) {
 }
 
 bool TUsefulBaseList::LoadTheInstances(TStream& stream, int n) {
+  if (fEntriesClass.Decode != nullptr) return LoadFixedInstances(stream, n);
   bool result = true;
   for (int i = 0; i < n; ++i) {
     MyYieldProcess();
@@ -88,6 +92,76 @@ bool TUsefulBaseList::LoadTheInstances(TStream& stream, int n) {
     AnInstance = item.get();
     Add(item.release());
     if (result) result = AnInstance->ReadFromStream(stream);
+  }
+  return result;
+}
+
+namespace {
+// Items moved through the stream per block by the fixed-encoding paths.
+constexpr int kItemsPerBlock = 1 << 15;
+}  // namespace
+
+bool TUsefulBaseList::SaveFixedInstances(TStream& stream, int n) {
+  // The same bytes as item-by-item saving: items of exactly the list's class
+  // are encoded into a block written in one transfer; any other item is
+  // saved by its own SaveToStream after the block so far has gone out.
+  const auto itemBytes = static_cast<size_t>(fEntriesClass.MinStreamBytes);
+  std::vector<uint8_t> block(itemBytes * kItemsPerBlock);
+  size_t used = 0;
+  bool result = true;
+  auto flush = [&] {
+    if (result && used > 0) result = stream.Write(block.data(), static_cast<int64_t>(used)) == static_cast<int64_t>(used);
+    used = 0;
+  };
+  for (int i = 0; i < n && i < Count(); ++i) {
+    MyYieldProcess();
+    if (Items(i) == nullptr) continue;
+    AnInstance = Item(i);
+    if (typeid(*AnInstance) == *fEntriesClass.ExactType) {
+      if (!result) continue;
+      fEntriesClass.Encode(AnInstance, block.data() + used);
+      used += itemBytes;
+      if (used == block.size()) flush();
+      continue;
+    }
+    flush();
+    if (!fEntriesClass.IsInstance(AnInstance)) throw EInvalidCast();
+    if (result) result = AnInstance->SaveToStream(stream);
+  }
+  flush();
+  return result;
+}
+
+bool TUsefulBaseList::LoadFixedInstances(TStream& stream, int n) {
+  // Reads whole blocks and builds the items from them. Room is reserved only
+  // for as many items as the rest of the stream can hold. After a short read
+  // the remaining items are still created and appended, unread.
+  const int64_t itemBytes = fEntriesClass.MinStreamBytes;
+  if (n > 0) {
+    const int64_t room = std::max<int64_t>(stream.Size() - stream.Position(), 0) / itemBytes;
+    const int64_t wanted = int64_t{Count()} + std::min<int64_t>(n, room);
+    if (wanted > Capacity() && wanted <= INT32_MAX) SetCapacity(static_cast<int>(wanted));
+  }
+  std::vector<uint8_t> block(static_cast<size_t>(itemBytes) * static_cast<size_t>(std::clamp(n, 0, kItemsPerBlock)));
+  bool result = true;
+  int i = 0;
+  while (result && i < n) {
+    const int batch = std::min(n - i, kItemsPerBlock);
+    const int64_t got = stream.Read(block.data(), batch * itemBytes);
+    const auto whole = static_cast<int>(std::max<int64_t>(got, 0) / itemBytes);
+    for (int k = 0; k < whole; ++k, ++i) {
+      MyYieldProcess();
+      std::unique_ptr<TUsefulBaseListObject> item(fEntriesClass.Decode(block.data() + k * itemBytes));
+      AnInstance = item.get();
+      Add(item.release());
+    }
+    result = whole == batch;
+  }
+  for (; i < n; ++i) {
+    MyYieldProcess();
+    std::unique_ptr<TUsefulBaseListObject> item(fEntriesClass.Create());
+    AnInstance = item.get();
+    Add(item.release());
   }
   return result;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/ByteOrder.h"
 #include "platform/Exception.h"
@@ -68,17 +69,40 @@ class VX_EXPORT TUsefulBaseListObject {
 
 // The class of a list's items: makes a fresh, zeroed item and tells whether
 // an item belongs to the class (or one derived from it).
+//
+// A class whose encoding always takes MinStreamBytes bytes may say so with
+// `static constexpr bool FixedEncoding = true` and the members
+// `void EncodeTo(uint8_t*) const` and `void DecodeFrom(const uint8_t*)`
+// (the same bytes as its SaveToStream and ReadFromStream); its lists then
+// move items through the stream in large blocks instead of one by one.
 struct TUsefulBaseListObjectClass {
   TUsefulBaseListObject* (*Create)() = nullptr;
   bool (*IsInstance)(const TUsefulBaseListObject*) = nullptr;
   int64_t MinStreamBytes = 0;
+  // Set only for classes with a fixed encoding; Encode takes items of
+  // exactly ExactType.
+  const std::type_info* ExactType = nullptr;
+  void (*Encode)(const TUsefulBaseListObject*, uint8_t*) = nullptr;
+  TUsefulBaseListObject* (*Decode)(const uint8_t*) = nullptr;
 
   template <class T>
   static TUsefulBaseListObjectClass Of() {
     static_assert(std::is_base_of_v<TUsefulBaseListObject, T>);
-    return {[]() -> TUsefulBaseListObject* { return new T(); },
-            [](const TUsefulBaseListObject* item) { return dynamic_cast<const T*>(item) != nullptr; },
-            T::MinStreamBytes};
+    TUsefulBaseListObjectClass c{
+        []() -> TUsefulBaseListObject* { return new T(); },
+        [](const TUsefulBaseListObject* item) { return dynamic_cast<const T*>(item) != nullptr; },
+        T::MinStreamBytes};
+    if constexpr (requires { requires T::FixedEncoding; }) {
+      static_assert(T::MinStreamBytes > 0);
+      c.ExactType = &typeid(T);
+      c.Encode = [](const TUsefulBaseListObject* item, uint8_t* out) { static_cast<const T*>(item)->EncodeTo(out); };
+      c.Decode = [](const uint8_t* in) -> TUsefulBaseListObject* {
+        auto item = new T();
+        item->DecodeFrom(in);
+        return item;
+      };
+    }
+    return c;
   }
 };
 
@@ -130,6 +154,12 @@ class VX_EXPORT TUsefulBaseList : public TList {
  protected:
   // False when the rest of the stream cannot hold count items.
   bool CountFits(TStream& stream, int32_t count) const;
+
+ private:
+  // SaveTheInstances and LoadTheInstances for classes with a fixed encoding.
+  bool SaveFixedInstances(TStream& stream, int n);
+  bool LoadFixedInstances(TStream& stream, int n);
+ protected:
 
   TUsefulBaseListObjectClass fEntriesClass;
 };

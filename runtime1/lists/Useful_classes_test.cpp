@@ -207,6 +207,41 @@ TEST(TVXLongintList, FreedEntriesCountAsAbsent) {
   EXPECT_EQ(Values(list), (std::vector<int32_t>{10, 20, 35, 40, 50}));
 }
 
+// Longint lists move their items through the stream in blocks; across block
+// edges, with a short stream and with an item of a derived class the bytes
+// and results must be those of item-by-item transfer.
+TEST(TVXLongintList, BlockTransferKeepsItemByItemResults) {
+  constexpr int n = 70000;  // more than two blocks
+  TVXLongintList list;
+  for (int i = 0; i < n; ++i) list.AddOne(i * 7 - 1000);
+  class Derived : public TLongIntHolder {
+   public:
+    bool SaveToStream(TStream& stream) override { return WriteLittleEndian<int32_t>(stream, data + 1); }
+  };
+  list.FreeAndNilOne(40000);
+  list.SetItems(40000, new Derived());  // saved as 1 by its own encoding
+  TMemoryStream saved;
+  ASSERT_TRUE(list.SaveToStream(saved));
+  ASSERT_EQ(saved.Size(), 5 + 4 * int64_t{n});
+  saved.SetPosition(0);
+  TVXLongintList back;
+  ASSERT_TRUE(back.ReadFromStream(saved));
+  ASSERT_EQ(back.Count(), n);
+  for (int i : {0, 32767, 32768, 39999, 40001, 65535, 65536, n - 1}) EXPECT_EQ(back.GetAValue(i), i * 7 - 1000) << i;
+  EXPECT_EQ(back.GetAValue(40000), 1);
+
+  // 50000 whole items and half of the next: all n are created, the rest zero.
+  saved.SetSize(5 + 4 * 50000 + 2);
+  saved.SetPosition(5);
+  TVXLongintList cut;
+  EXPECT_FALSE(cut.LoadTheInstances(saved, n));
+  EXPECT_EQ(saved.Position(), saved.Size());
+  ASSERT_EQ(cut.Count(), n);
+  EXPECT_EQ(cut.GetAValue(49999), 49999 * 7 - 1000);
+  EXPECT_EQ(cut.GetAValue(50000), 0);
+  EXPECT_EQ(cut.GetAValue(n - 1), 0);
+}
+
 TEST(TVXActiveLongintList, CurrentFollowsFreeing) {
   TVXActiveLongintList list;
   for (int32_t v : {10, 20, 30}) list.AddOneAndSetCountCurrent(v);

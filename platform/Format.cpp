@@ -590,14 +590,6 @@ class FormatParser {
   std::u16string out_;
 };
 
-std::u16string Trimmed(std::u16string_view text) {
-  size_t b = 0;
-  size_t e = text.size();
-  while (b < e && text[b] <= u' ') ++b;
-  while (e > b && text[e - 1] <= u' ') --e;
-  return std::u16string(text.substr(b, e - b));
-}
-
 }  // namespace
 
 std::u16string Format(std::u16string_view fmt, std::initializer_list<FormatArg> args) {
@@ -726,7 +718,7 @@ int64_t StrToInt64Def(std::u16string_view text, int64_t def) {
 bool TryStrToFloat(std::u16string_view text, double& value) { return TryStrToFloat(text, value, FormatSettings()); }
 
 bool TryStrToFloat(std::u16string_view text, double& value, const TFormatSettings& settings) {
-  const std::u16string t = Trimmed(text);
+  const std::u16string t = Trim(text);
   std::string ascii;
   bool negative = false;
   size_t i = 0;

@@ -12,14 +12,6 @@
 namespace vx {
 namespace {
 
-std::u16string_view Trim(std::u16string_view s) {
-  size_t start = 0;
-  size_t end = s.size();
-  while (start < end && s[start] <= u' ') ++start;
-  while (end > start && s[end - 1] <= u' ') --end;
-  return s.substr(start, end - start);
-}
-
 bool IsSectionHeader(std::u16string_view s) { return s.size() >= 2 && s.front() == u'[' && s.back() == u']'; }
 
 // A line of a section: a key with its value, or (keyed false) a comment or
@@ -82,15 +74,15 @@ struct TMemIniFile::Data {
   void Parse(const TStringList& lines) {
     Section* current = nullptr;
     for (int i = 0; i < lines.Count(); ++i) {
-      const std::u16string_view s = Trim(lines[i]);
+      const std::u16string_view s = TrimView(lines[i]);
       if (IsSectionHeader(s)) {
-        current = &FindOrAdd(Trim(s.substr(1, s.size() - 2)));
+        current = &FindOrAdd(TrimView(s.substr(1, s.size() - 2)));
       } else if (!current) {
         preamble.push_back(lines[i]);
       } else if (s.empty()) {
         continue;  // one blank line is written after each section
       } else if (const size_t eq = s.find(u'='); eq != std::u16string_view::npos && s.front() != u';') {
-        current->Append({std::u16string(Trim(s.substr(0, eq))), std::u16string(Trim(s.substr(eq + 1))), true});
+        current->Append({std::u16string(TrimView(s.substr(0, eq))), std::u16string(TrimView(s.substr(eq + 1))), true});
       } else {
         current->Append({{}, std::u16string(s), false});
       }

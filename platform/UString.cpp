@@ -205,6 +205,16 @@ bool SameTextAscii(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && AsciiUpper(a) == AsciiUpper(b);
 }
 
+std::u16string_view TrimView(std::u16string_view s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (b < e && s[b] <= u' ') ++b;
+  while (e > b && s[e - 1] <= u' ') --e;
+  return s.substr(b, e - b);
+}
+
+std::u16string Trim(std::u16string_view s) { return std::u16string(TrimView(s)); }
+
 std::u16string IntToStr(long long value) {
   std::string s = std::to_string(value);
   return std::u16string(s.begin(), s.end());

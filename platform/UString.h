@@ -40,6 +40,11 @@ VX_EXPORT std::u16string AsciiUpper(std::u16string_view s);
 VX_EXPORT std::u16string AsciiLower(std::u16string_view s);
 VX_EXPORT bool SameTextAscii(std::u16string_view a, std::u16string_view b);
 
+// The text without the blanks and control characters (codes up to U+0020)
+// at either end, as the run-time library's Trim does.
+VX_EXPORT std::u16string_view TrimView(std::u16string_view s);
+VX_EXPORT std::u16string Trim(std::u16string_view s);
+
 // Decimal text of an integer, as UTF-16.
 VX_EXPORT std::u16string IntToStr(long long value);
 

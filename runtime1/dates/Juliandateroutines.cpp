@@ -63,14 +63,7 @@ std::optional<TDateTime> InYear2000(const TYearMonthDay& rec) {
   return d;
 }
 
-std::u16string TrimBlanks(std::u16string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] <= u' ') ++b;
-  while (e > b && s[e - 1] <= u' ') --e;
-  return std::u16string(s.substr(b, e - b));
-}
-
-std::u16string FullYear(int32_t year) { return TrimBlanks(Format(u"%5.4d", {year})); }
+std::u16string FullYear(int32_t year) { return Trim(Format(u"%5.4d", {year})); }
 
 std::u16string TwoDigitYear(int32_t year) { return Format(u"%.2d", {year % 100}); }
 
@@ -284,7 +277,7 @@ std::u16string StringFromTYrMmDyHrMn(const TYrMmDyHrMn& rec, std::u16string_view
 }
 
 double UserStrDateAndTimeParsed(std::u16string_view s) {
-  const std::u16string text = TrimBlanks(s);
+  const std::u16string text = Trim(s);
   if (text.size() <= 3 || text.find(u'<') != std::u16string::npos ||
       text.find(_VXUnknown_date_str) != std::u16string::npos) {
     return kUnknownDateDayNumber;

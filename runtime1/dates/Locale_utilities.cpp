@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Locales.h"
+#include "platform/UString.h"
 #include "runtime1/dates/Lcid_consts.h"
 
 namespace vx {
@@ -31,13 +32,6 @@ int DecimalOrZero(std::u16string_view text) {
 template <size_t N>
 bool PrimaryLanguageIn(uint32_t lcid, const std::array<uint32_t, N>& languages) {
   return std::find(languages.begin(), languages.end(), PrimaryLanguageOf(lcid)) != languages.end();
-}
-
-std::u16string Trim(std::u16string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] <= u' ') ++b;
-  while (e > b && s[e - 1] <= u' ') --e;
-  return std::u16string(s.substr(b, e - b));
 }
 
 constexpr std::u16string_view kVariantMark = u" (";

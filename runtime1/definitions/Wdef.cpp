@@ -18,6 +18,7 @@
 #include "runtime1/search/Bare_assemb3.h"
 #include "runtime1/search/User_input_wildcard_parsing.h"
 #include "platform/DateTime.h"
+#include "platform/UString.h"
 
 namespace vx {
 
@@ -563,14 +564,6 @@ std::u16string ReplaceAll(std::u16string s, std::u16string_view from, std::u16st
   return s;
 }
 
-// Without the blanks and control characters at either end.
-std::u16string Trimmed(std::u16string_view s) {
-  size_t first = 0, last = s.size();
-  while (first < last && s[first] <= u' ') ++first;
-  while (last > first && s[last - 1] <= u' ') --last;
-  return std::u16string(s.substr(first, last - first));
-}
-
 bool IsLetter(char16_t c) {
   uint16_t type = 0;
   return GetStringTypeExW(0, CT_CTYPE1, &c, 1, &type) && (type & C1_ALPHA) != 0;
@@ -809,7 +802,7 @@ std::u16string SubStrClearedFromString(std::u16string_view sub, std::u16string_v
 }
 
 std::u16string CorrectedPathname(std::u16string_view s) {
-  std::u16string path = Trimmed(s);
+  std::u16string path = Trim(s);
   if (path.size() == 2 && path[1] == u':') return path + u"\\";
   if (path.size() > 2 && path[1] == u':' && path[2] != u'\\') path.insert(2, u"\\");
   return path;

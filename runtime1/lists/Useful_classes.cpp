@@ -917,14 +917,6 @@ const auto& DataAt(const TStringList& list, int i) {
   return static_cast<const H*>(list.Objects(i))->data;
 }
 
-std::u16string Trimmed(std::u16string_view s) {
-  size_t begin = 0;
-  size_t end = s.size();
-  while (begin < end && s[begin] <= u' ') ++begin;
-  while (end > begin && s[end - 1] <= u' ') --end;
-  return std::u16string(s.substr(begin, end - begin));
-}
-
 int32_t ObjectNumber(const TStringList& list, int i) {
   return static_cast<int32_t>(reinterpret_cast<intptr_t>(list.Objects(i)));
 }
@@ -1222,13 +1214,13 @@ TMySearchFlags FlagsFromSW(std::u16string& s) {
 
 std::u16string KeyOfKeyPlusValue(std::u16string_view s) {
   const size_t eq = s.find(u'=');
-  return eq == std::u16string_view::npos ? std::u16string() : Trimmed(s.substr(0, eq));
+  return eq == std::u16string_view::npos ? std::u16string() : Trim(s.substr(0, eq));
 }
 
 int32_t ValueOfKeyPlusValue(std::u16string_view s) {
   const size_t eq = s.find(u'=');
   if (eq == std::u16string_view::npos) return 0;
-  return StrToIntDef(Trimmed(s.substr(eq + 1)), 0);
+  return StrToIntDef(Trim(s.substr(eq + 1)), 0);
 }
 
 TSimpleSearchlist::TSimpleSearchlist(const TSimpleSearchSettings& settings) : Settings(settings) {}
@@ -1281,15 +1273,15 @@ std::vector<std::u16string> SearchWordItems(std::u16string_view line) {
   for (;;) {
     const size_t arrow = line.find(u" -> ", start);
     if (arrow != std::u16string_view::npos) {
-      items.push_back(Trimmed(line.substr(start, arrow - start)));
+      items.push_back(Trim(line.substr(start, arrow - start)));
       start = arrow + 4;
     }
     const size_t comma = line.find(u',', start);
     if (comma == std::u16string_view::npos) {
-      items.push_back(Trimmed(line.substr(std::min(start, line.size()))));
+      items.push_back(Trim(line.substr(std::min(start, line.size()))));
       return items;
     }
-    items.push_back(Trimmed(line.substr(start, comma - start)));
+    items.push_back(Trim(line.substr(start, comma - start)));
     start = comma + 1;
   }
 }

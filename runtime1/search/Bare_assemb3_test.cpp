@@ -780,7 +780,7 @@ TEST(SmallBufferRoutines, ScanRemoveAndReplace) {
   EXPECT_EQ(std::u16string(wide.get()), u"abc");
   EXPECT_EQ(RemoveCharW(wide.get(), u'x', 3), 3u);  // nothing removed, nothing written after
   auto bytes = std::make_unique<char[]>(3);
-  std::string_view("xxx").copy(bytes.get(), 3);
+  std::fill_n(bytes.get(), 3, 'x');
   EXPECT_EQ(RemoveCharA(bytes.get(), 'x', 3), 0u);
   EXPECT_EQ(bytes[0], '\0');
   EXPECT_EQ(RemoveCharA(bytes.get(), 'x', 0), 0u);

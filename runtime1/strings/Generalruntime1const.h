@@ -8,6 +8,8 @@ namespace vx {
 inline constexpr std::u16string_view _VXOverwriteXQ = u"Overwrite %s?";
 inline constexpr std::u16string_view _VXOverwriteXWithBackupQ = u"Overwrite %s (with backup)?";
 inline constexpr std::u16string_view _VXOnlyMbSpaceOnDriveDProceed = u"Only %dMb space left on %s -- Proceed?";
+// Ends a list shortened for display.
+inline constexpr std::u16string_view _VXEtc = u"etc.";
 // Stands for a missing date.
 inline constexpr std::u16string_view _VXUnknown_date_str = u"<no date found>";
 

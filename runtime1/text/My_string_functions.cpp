@@ -1,5 +1,6 @@
 #include "runtime1/text/My_string_functions.h"
 
+#include "platform/CaseMapping.h"
 #include "platform/CharTypes.h"
 #include "platform/Format.h"
 #include "platform/UString.h"
@@ -102,6 +103,36 @@ std::u16string VXFormattedWorkStringToReadableString(std::u16string_view text, u
     else
       out += c;
   }
+  return out;
+}
+
+// ---- Joining, cleaning and case ----
+
+std::u16string AddToListWithSeparatorIfNeeded(std::u16string_view list, std::u16string_view item,
+                                              std::u16string_view separator) {
+  std::u16string out(list);
+  if (!out.empty()) out += separator;
+  out += item;
+  return out;
+}
+
+std::u16string StrippedDoubleSpaces(std::u16string_view s) {
+  std::u16string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == u' ' && i > 0 && s[i - 1] == u' ') continue;
+    out += s[i];
+    MyYieldProcess();
+  }
+  return out;
+}
+
+std::u16string TitleCase(std::u16string_view s, bool everyWord) {
+  std::u16string out = LowerCaseLocale(s, kLocaleInvariant);
+  // Below the digits, between digits and capitals, between capitals and small letters.
+  const auto startsWord = [](char16_t c) { return c <= 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96); };
+  for (size_t i = 0; i < out.size(); ++i)
+    if (i == 0 || (everyWord && startsWord(out[i - 1]))) out[i] = UpperChar(out[i], kLocaleInvariant);
   return out;
 }
 

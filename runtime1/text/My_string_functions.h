@@ -30,4 +30,15 @@ VX_EXPORT std::u16string VXFormattedWorkStringToReadableString(std::u16string_vi
 // leading "X" becomes "$", a trailing "H" is dropped and "$" put in front.
 VX_EXPORT std::u16string BracedNumberStrToDigitalformat(std::u16string_view number);
 
+// ---- Joining, cleaning and case ----
+
+// list + separator + item, the separator only when list is not empty.
+VX_EXPORT std::u16string AddToListWithSeparatorIfNeeded(std::u16string_view list, std::u16string_view item,
+                                                        std::u16string_view separator);
+// Every run of blanks (code 32) reduced to one blank.
+VX_EXPORT std::u16string StrippedDoubleSpaces(std::u16string_view s);
+// s lower-cased with its first character upper-cased; with `everyWord` also
+// every character after one of code 0-47, 58-64 or 91-96.
+VX_EXPORT std::u16string TitleCase(std::u16string_view s, bool everyWord);
+
 }  // namespace vx

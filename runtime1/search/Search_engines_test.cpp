@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/CharTypes.h"
+#include "platform/CodePages.h"
 #include "platform/Exception.h"
+#include "platform/MemoryStream.h"
+#include "platform/UString.h"
 #include "platform/TestTempFolder.h"
 #include "runtime1/files/Logging_utilities.h"
 #include "runtime1/files/Mykpsmall.h"
 #include "runtime1/search/Search_parsing.h"
+#include "runtime1/search/User_input_wildcard_parsing.h"
 
 namespace vx {
 namespace {
@@ -229,6 +236,181 @@ TEST_F(EngineTest, AnExceptionInTheHandlerBecomesTheSearchProblem) {
   }
 }
 
+TEST_F(EngineTest, AHandlerThatMovesTheLowestStartSaysSo) {
+  Prepare(u"dog dog dog dog");
+  auto w = Word(u"dog");
+  Global_LowestJumpTo = 8;  // bytes: the second "dog"
+  onHit_ = [this](TSearchFound_Rec& r) {
+    if (r.hit_pos_in_characters == 4) {
+      Global_LowestJumpTo = 24;  // on to the fourth
+      engine_.SetLowestJumpToChanged(true);
+    }
+    return true;
+  };
+  ASSERT_TRUE(engine_.SearchAndDo(&w));
+  Global_LowestJumpTo = 0;
+  EXPECT_EQ(Positions(), (std::vector<int32_t>{4, 12}));
+  EXPECT_FALSE(engine_.LowestJumpToChanged());
+
+  hits_.clear();
+  Global_LowestJumpTo = 1000;  // beyond the buffer: nothing to search
+  ASSERT_TRUE(engine_.SearchAndDo(&w));
+  Global_LowestJumpTo = 0;
+  EXPECT_TRUE(hits_.empty());
+  EXPECT_EQ(wordCountCalls_, 2);
+}
+
+TEST_F(EngineTest, TraceLinesWhenLoggingIsOn) {
+  LogCapture log;
+  // A TAB shows as a space, the tag codes as angle brackets.
+  Prepare(u"ab dog\t\u0019t\u0018 z", 256, 0x10);
+  auto w = Word(u"dog");
+  ASSERT_TRUE(engine_.SearchAndDo(&w));
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_TRUE(log.lines[0].ends_with(
+      u"seeking \r\n\"DOG\"\r\n\"dog\"\r\n\"Dog\"\r\nand file begins \"ab dog\t\u0019t\u0018 z...\"\r\n"));
+  // (6 + 16) * 100 / 256 percent.
+  EXPECT_TRUE(log.lines[1].ends_with(
+      u"(1) \"dog <t> z\" at chunk 000010+000003= byte 000016\tdone: 000000\tto go: 00000C\t8.59375% words = 1\r\n"))
+      << Utf16ToUtf8(log.lines[1]);
+
+  // A hit at the very end shows only what the buffer holds.
+  auto z = Word(u"z");
+  ASSERT_TRUE(engine_.SearchAndDo(&z));
+  ASSERT_EQ(log.lines.size(), 4u);
+  EXPECT_NE(log.lines[3].find(u"(2) \"z\" at chunk 000010+00000B= byte 000026"), std::u16string::npos)
+      << Utf16ToUtf8(log.lines[3]);
+
+  // The additional engine writes no trace.
+  TAdditionalSearchAndDoEngine extra(true, true, kEnUs);
+  extra.PrepareFirst(text_.c_str(), 0, 0, [](TSearchAndDoEngine*, TSearchFound_Rec&) { return true; }, nullptr);
+  ASSERT_TRUE(extra.SearchAndDo(&w));
+  EXPECT_EQ(extra.HitsFound(), 1);
+  EXPECT_EQ(log.lines.size(), 4u);
+}
+
+TEST_F(EngineTest, AllowedInWordCharactersJoinWords) {
+  Prepare(u"I don't know");
+  auto w = Word(u"don");
+  ASSERT_TRUE(engine_.SearchAndDo(&w));
+  EXPECT_EQ(Positions(), (std::vector<int32_t>{2}));
+  hits_.clear();
+  engine_.HandleAllowables(u"'", false, false);
+  ASSERT_TRUE(engine_.SearchAndDo(&w));
+  EXPECT_TRUE(hits_.empty());
+}
+
+TEST(EngineLocale, SetLCIDChangesTheCodePage) {
+  TSearchAndDoEngine engine(false, true, 0x0409);
+  EXPECT_EQ(engine.Codepage, 1252);
+  engine.SetLCID(0x0419);
+  EXPECT_EQ(engine.TheLCID(), 0x0419u);
+  EXPECT_EQ(engine.Codepage, 1251);
+}
+
+// An 8-bit buffer: the search word's copies become code-page bytes once.
+TEST(EngineLocale, SearchesEightBitTextInTheLocalesCodePage) {
+  const std::string text = Utf16ToCodePage(1251, u"\u041A\u043E\u0442 \u0438 \u043A\u041E\u0422");
+  TSearchAndDoEngine engine(false, true, 0x0419);
+  std::vector<int32_t> at;
+  engine.PrepareFirst(text.c_str(), static_cast<int32_t>(text.size()), 0,
+                      [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
+                        at.push_back(r.hit_pos_in_characters);
+                        return true;
+                      },
+                      nullptr);
+  EXPECT_EQ(engine.BufferLength(), 9);
+  EXPECT_EQ(engine.BufferDetailsStart(), engine.BufferDetails());  // set when the engine builds the array
+  auto w = Word(u"\u043A\u043E\u0442");
+  ASSERT_TRUE(engine.SearchAndDo(&w));
+  EXPECT_EQ(at, (std::vector<int32_t>{0, 6}));
+  EXPECT_TRUE(w.copies_converted);
+  EXPECT_EQ(w.copies[upper_copy], (std::u16string{0xCA, 0xCE, 0xD2}));  // "KOT" in code page 1251
+  at.clear();
+  ASSERT_TRUE(engine.SearchAndDo(&w));  // converted once only
+  EXPECT_EQ(at.size(), 2u);
+
+  // A word longer than 99 bytes is cut to 99.
+  auto longWord = Word(std::u16string(150, u'x'));
+  ASSERT_TRUE(engine.SearchAndDo(&longWord));
+  EXPECT_EQ(longWord.copies[lower_copy].size(), 99u);
+
+  engine.SetABuffer(nullptr);
+  EXPECT_EQ(engine.BufferLength(), 0);
+  EXPECT_EQ(engine.BufferDetails(), nullptr);
+  EXPECT_FALSE(engine.SearchAndDo(&w));
+}
+
+TEST(EngineCaseSensitive, AllCopiesBecomeTheUnchangedOne) {
+  const std::u16string text = u"Dog dog DOG";
+  TSearchAndDoEngine engine(true, true, kEnUs);
+  std::vector<int32_t> at;
+  engine.PrepareFirst(text.c_str(), 0, 0,
+                      [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
+                        at.push_back(r.hit_pos_in_characters);
+                        return true;
+                      },
+                      nullptr);
+  auto w = Word(u"==dog==");
+  ASSERT_TRUE(w.flags.Contains(myCaseIsSensitive));
+  ASSERT_TRUE(engine.SearchAndDo(&w));
+  EXPECT_EQ(at, (std::vector<int32_t>{4}));
+}
+
+TEST(CleanToTagOnOff, PairsEachOpeningBracketWithTheNextClosingOne) {
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"a<b>c<d", u"a\u0019b\u0018c<d"},
+      {u"<<b>>", u"\u0019<b\u0018>"},
+      {u"x>y<", u"x>y<"},
+      {u"", u""},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(CleanToTagOnOff(in), out) << Utf16ToUtf8(in);
+}
+
+TEST(WLSearchAndDo, AnswersWhetherTheBufferHoldsTheWord) {
+  TWLSearchAndDo quick(true, true, kEnUs);
+  const TMySearchFlags bounded{myLeftBounded, myRightBounded};
+  quick.SetSearchWord(u"cat", bounded);
+  EXPECT_EQ(quick.search_text, u"CAT");
+  EXPECT_EQ(quick.lo_copy, u"cat");
+  EXPECT_EQ(quick.title_copy, u"Cat");
+  const std::u16string yes = u"the Cat sat", no = u"concatenate", shorter = u"ca";
+  quick.SetABuffer(yes.c_str());
+  EXPECT_TRUE(quick.QuickSearchFoundIgnoringTags());
+  quick.SetABuffer(no.c_str());
+  EXPECT_FALSE(quick.QuickSearchFoundIgnoringTags());
+  quick.SetABuffer(shorter.c_str());
+  EXPECT_FALSE(quick.QuickSearchFoundIgnoringTags());
+
+  quick.SetSearchWord(u"cat", TMySearchFlags{myCaseIsSensitive, myLeftBounded, myRightBounded});
+  quick.SetABuffer(yes.c_str());
+  EXPECT_FALSE(quick.QuickSearchFoundIgnoringTags());
+  // A trailing star code is not compared: the rest of the word may follow.
+  quick.SetSearchWord(std::u16string(u"con") + kStarCode, TMySearchFlags{myLeftBounded});
+  quick.SetABuffer(no.c_str());
+  EXPECT_TRUE(quick.QuickSearchFoundIgnoringTags());
+}
+
+TEST(SearchFoundList, SortsHitsByTheirPlaceInMemory) {
+  const char16_t buffer[16] = {};
+  TSearchFoundList list;
+  for (int at : {8, 0, 4, 12}) {
+    TSearchFound_Rec r;
+    r.start_of_memory = buffer;
+    r.where_hit_started = buffer + at;
+    list.Add(new TSearchFoundHolder(r));
+  }
+  list.DoASingleSort([&list](void* a) { return list.Compare(a); }, 0);
+  std::vector<int64_t> order;
+  for (int i = 0; i < list.Count(); ++i) {
+    const auto& r = static_cast<TSearchFoundHolder*>(list.Items(i))->fData;
+    order.push_back(static_cast<const char16_t*>(r.where_hit_started) - buffer);
+  }
+  EXPECT_EQ(order, (std::vector<int64_t>{0, 4, 8, 12}));
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+}
+
 // A caller that keeps its own type array, as a concordancer does.
 TEST(EngineConcordancing, UsesTheCallersTypeArrayWithoutCopying) {
   const std::u16string text = u"xx Love loved lovely xx";
@@ -274,6 +456,271 @@ TEST(SearchItems, AddingTypedTextSplitsParsesAndSkipsDuplicates) {
   TBaseSearchItems unsplit(TIgnore_tag_type{}, 0x0409, false);
   EXPECT_EQ(unsplit.AddedSearchWords(u"cat/dog"), (std::vector<int32_t>{0}));
   EXPECT_EQ(unsplit.Count(), 1);
+
+  // Each word is logged with its parsed text; typed text taken as it is
+  // keeps its wildcard symbols.
+  LogCapture log;
+  TBaseSearchItems preChecked(TIgnore_tag_type{}, 0x0409, true);
+  preChecked.SetFormatPreChecked(true);
+  EXPECT_EQ(preChecked.AddedSearchWords(u"a?c"), (std::vector<int32_t>{0}));
+  EXPECT_EQ(preChecked.GetSWR(0).search_text, u"a?c");
+  items.AddedSearchWords(u"b?d");
+  EXPECT_NE(items.GetSWR(2).search_text, u"b?d");
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_TRUE(log.lines[0].ends_with(u"\"a?c\" = \"a?c\"\r\n"));
+  EXPECT_TRUE(log.lines[1].ends_with(u"\"b?d\" = \"b\u001Cd\"\r\n"));
+}
+
+std::vector<std::u16string> TypedWords(const TBaseSearchItems& items) {
+  std::vector<std::u16string> out;
+  for (int32_t i = 0; i < items.Count(); ++i) out.push_back(items.GetSWR(i).typed_in_text);
+  return out;
+}
+
+TEST(SearchItems, SearchWordItemsAddNothingWhenTheWholeTextIsAlreadyThere) {
+  TSearchWordItems unsplit(TIgnore_tag_type{}, 0x0409, false);
+  EXPECT_EQ(unsplit.AddedSearchWords(u"cat/dog"), (std::vector<int32_t>{0}));
+  EXPECT_EQ(unsplit.AddedSearchWords(u"cat/dog"), std::vector<int32_t>{});
+  EXPECT_EQ(unsplit.Count(), 1);
+
+  // Split: the whole text is no item's text, so its words are looked up one by one.
+  TSearchWordItems items(TIgnore_tag_type{}, 0x0409, true);
+  EXPECT_EQ(items.AddedSearchWords(u"cat/dog"), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(items.AddedSearchWords(u"cat/dog"), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(items.AddedSearchWords(u"dog"), std::vector<int32_t>{});
+  EXPECT_EQ(items.Count(), 2);
+  EXPECT_EQ(items.TempEngine(), nullptr);
+
+  // A first item with a context word brings the context list and its engine.
+  TSearchWordItems withContext(TIgnore_tag_type{}, 0x0409, true);
+  withContext.AddedSearchWords(u"bank context:=river");
+  ASSERT_NE(withContext.TempEngine(), nullptr);
+  ASSERT_NE(withContext.TempCWItems(), nullptr);
+  EXPECT_FALSE(withContext.TempEngine()->BufferInUnicode());
+  EXPECT_TRUE(withContext.TempCWItems()->SplittingAtSlashes());
+  EXPECT_FALSE(withContext.HasAnyContextWords);
+  EXPECT_TRUE(withContext.GetHasContextWord(0));
+  EXPECT_TRUE(withContext.HasAnyContextWords);
+  EXPECT_FALSE(withContext.GetHasContextWord(5));
+}
+
+TEST(SearchItems, LanguagesIndexOfAndEnsureContains) {
+  TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"cat", int16_t{1});
+  auto rec = items.GetSWR(0);
+  EXPECT_EQ(rec.Langnum, 1);
+  EXPECT_EQ(items.IndexOf(rec), 0);
+  rec.Langnum = 2;
+  EXPECT_EQ(items.IndexOf(rec), -1);
+  // The item of the other language is added once, then found again.
+  EXPECT_EQ(items.EnsureContains(rec), 1);
+  EXPECT_EQ(items.EnsureContains(rec), 1);
+  rec.Langnum = 1;
+  EXPECT_EQ(items.EnsureContains(rec), 0);
+  EXPECT_EQ(items.Count(), 2);
+}
+
+TEST(SearchItems, ValuesSetWhileAddingAndPerItemAccessors) {
+  TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"a/b", true);
+  items.AddedSearchWords(u"b/c", 5);
+  EXPECT_TRUE(items.GetAutoLemmaAdded(0));
+  EXPECT_TRUE(items.GetAutoLemmaAdded(1));
+  EXPECT_FALSE(items.GetAutoLemmaAdded(2));
+  EXPECT_EQ(items.GetNToFind(0), 0);
+  EXPECT_EQ(items.GetNToFind(1), 5);
+  EXPECT_EQ(items.GetNToFind(2), 5);
+
+  items.SetHits({4, 5, 6, 7});  // longer than the list: the extra is ignored
+  items.IncrementHits(2);
+  items.IncrementHits(3);
+  EXPECT_EQ(items.TotalHits(), 4 + 5 + 7);
+  items.SetHits({1});
+  EXPECT_EQ(items.GetHitsFound(0), 1);
+  EXPECT_EQ(items.GetHitsFound(1), 5);
+  items.ClearHits();
+  EXPECT_EQ(items.TotalHits(), 0);
+
+  // Out of range: getters neutral, setters do nothing.
+  items.SetLanguage(9, 3);
+  items.SetSearchFound(-1, true);
+  items.PutSWR(3, items.GetSWR(0));
+  EXPECT_EQ(items.GetLanguage(9), 0);
+  EXPECT_FALSE(items.GetSearchFound(-1));
+  EXPECT_EQ(items.GetSWR(3).typed_in_text, u"");
+  EXPECT_EQ(items.Count(), 3);
+
+  const auto copies = items.CopyOfArrayOFSWItems({2, -1, 0});
+  ASSERT_EQ(copies.size(), 3u);
+  EXPECT_EQ(copies[0].typed_in_text, u"c");
+  EXPECT_EQ(copies[1].typed_in_text, u"");
+  EXPECT_EQ(copies[2].typed_in_text, u"a");
+}
+
+TEST(SearchItems, OrderingAndRemoving) {
+  TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"a/b/c/d/e");
+  EXPECT_EQ(items.InsertSearchWordsAtTop(u"x/y", false), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(TypedWords(items), (std::vector<std::u16string>{u"x", u"y", u"a", u"b", u"c", u"d", u"e"}));
+  // Words already near the top keep their places and entries.
+  EXPECT_EQ(items.InsertSearchWordsAtTop(u"y/d", false), (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(TypedWords(items), (std::vector<std::u16string>{u"x", u"d", u"y", u"a", u"b", u"c", u"e"}));
+
+  items.MoveToTop(6);
+  items.MoveToTop(7);  // out of range
+  items.ClearOne(1);
+  items.ClearOne(-1);
+  EXPECT_EQ(TypedWords(items), (std::vector<std::u16string>{u"e", u"d", u"y", u"a", u"b", u"c"}));
+  items.SetFromAFile(true);
+  items.Clear();
+  EXPECT_EQ(items.Count(), 0);
+  EXPECT_FALSE(items.FromAFile());
+}
+
+TEST(SearchItems, TypedWordsJoinedAndPlainWords) {
+  TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"w1/w2/w3/w4/w5/w6/w7/w8/w9/w10/w11/w12");
+  EXPECT_EQ(items.AllTypedSearchWordsAsOne(true), u"w1/w2/w3/w4/w5/w6/w7/w8/w9/w10 etc.");
+  EXPECT_EQ(items.AllTypedSearchWordsAsOne(false), u"w1/w2/w3/w4/w5/w6/w7/w8/w9/w10/w11/w12");
+  items.ClearOne(11);
+  items.ClearOne(10);
+  EXPECT_EQ(items.AllTypedSearchWordsAsOne(true), u"w1/w2/w3/w4/w5/w6/w7/w8/w9/w10");
+
+  TBaseSearchItems plain(TIgnore_tag_type{}, 0x0409, true);
+  plain.AddedSearchWords(u"*ing/==Cat==");
+  const TSimpleSearchlist* list = plain.PlainSearchWordsComputed();
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->GetAValue(0).seek, u"ing");
+  EXPECT_FALSE(list->GetAValue(0).flags.Contains(myLeftBounded));
+  EXPECT_EQ(list->GetAValue(1).seek, u"Cat");
+  EXPECT_TRUE(list->GetAValue(1).flags.Contains(myCaseIsSensitive));
+  EXPECT_EQ(list->GetAValue(1).n_wanted, 1);
+
+  const auto parts = plain.TypeInParts(u"a   b/c");
+  ASSERT_EQ(parts->Count(), 2);
+  EXPECT_EQ(parts->Strings(0), u"a b");
+}
+
+// ---- stored item lists ----
+
+std::string ReadTestFile(const char* name) {
+  std::ifstream in(std::string(VX_TESTDATA_DIR "/search_items/") + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void LoadBytes(TMemoryStream& stream, const std::string& bytes) {
+  stream.Clear();
+  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  stream.SetPosition(0);
+}
+
+TEST(SearchItemStreams, GoldenBytesAndRoundTrip) {
+  TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"cat", int16_t{1});
+  items.SetHitsFound(0, 3);
+  TMemoryStream stream;
+  ASSERT_TRUE(items.SaveToStream(stream));
+  EXPECT_EQ(stream.Bytes(), ReadTestFile("one_item.bin"));
+
+  items.AddedSearchWords(u"na\u00EFve caf\u00E9", int16_t{12});
+  stream.Clear();
+  ASSERT_TRUE(items.SaveToStream(stream));
+  EXPECT_EQ(stream.Bytes(), ReadTestFile("two_items.bin"));
+
+  TBaseSearchItems back(TIgnore_tag_type{}, 0x0409, true);
+  LoadBytes(stream, ReadTestFile("two_items.bin"));
+  ASSERT_TRUE(back.ReadFromStream(stream));
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(back.GetSWR(0).typed_in_text, u"cat");
+  EXPECT_EQ(back.GetSWR(0).search_text, u"cat");  // rebuilt by parsing
+  EXPECT_EQ(back.GetHitsFound(0), 3);
+  EXPECT_EQ(back.GetLanguage(0), 1);
+  EXPECT_EQ(back.GetLanguage(1), 12);
+  TMemoryStream again;
+  ASSERT_TRUE(back.SaveToStream(again));
+  EXPECT_EQ(again.Bytes(), ReadTestFile("two_items.bin"));
+}
+
+// A little-endian int32 followed by a counted wide string, as bytes.
+std::string Int32(int32_t v) {
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+  return out;
+}
+std::string Counted(std::u16string_view s) {
+  std::string out = Int32(static_cast<int32_t>(s.size()));
+  for (char16_t c : s) out += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  return out;
+}
+
+TEST(SearchItemStreams, DamagedOrHostileStreamsFailCleanly) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool ok;
+    std::vector<std::u16string> words;
+    int32_t firstHits;
+    int16_t firstLanguage;
+  };
+  const Case cases[] = {
+      {"empty stream", "", false, {}, 0, 0},
+      {"count cut short", Int32(1).substr(0, 3), false, {}, 0, 0},
+      {"fewer entries than counted", Int32(2) + Counted(u"cat\t3\t1"), false, {u"cat"}, 3, 1},
+      {"huge count, nothing after it", Int32(0x7FFFFFFF), false, {}, 0, 0},
+      {"negative string length", Int32(1) + Int32(-1), false, {}, 0, 0},
+      {"string length beyond the stream", Int32(1) + Int32(0x40000000) + "ab", false, {}, 0, 0},
+      {"text cut short", Int32(1) + Counted(u"cat\t3\t1").substr(0, 10), false, {}, 0, 0},
+      {"negative count reads nothing", Int32(-5) + Counted(u"cat\t3\t1"), true, {}, 0, 0},
+      {"numbers that do not read", Int32(1) + Counted(u"cat\tx\t1y"), true, {u"cat"}, 0, 0},
+      {"no second TAB: no numbers", Int32(1) + Counted(u"cat\t5"), true, {u"cat"}, 0, 0},
+      {"negative or too large numbers", Int32(1) + Counted(u"cat\t-3\t70000"), true, {u"cat"}, 0, 0},
+      {"a word that parses to nothing", Int32(2) + Counted(u"*\t1\t1") + Counted(u"dog\t2\t2"), true, {u"dog"}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+    TMemoryStream stream;
+    LoadBytes(stream, c.bytes);
+    EXPECT_EQ(items.ReadFromStream(stream), c.ok);
+    EXPECT_EQ(TypedWords(items), c.words);
+    EXPECT_EQ(items.GetHitsFound(0), c.firstHits);
+    EXPECT_EQ(items.GetLanguage(0), c.firstLanguage);
+  }
+}
+
+TEST(SearchItemStreams, ReadingAppendsToTheList) {
+  TSearchWordItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"dog");
+  TMemoryStream stream;
+  LoadBytes(stream, Int32(2) + Counted(u"cat\t3\t1") + Counted(u"dog\t4\t2"));
+  ASSERT_TRUE(items.ReadFromStream(stream));
+  EXPECT_EQ(TypedWords(items), (std::vector<std::u16string>{u"dog", u"cat"}));
+  EXPECT_EQ(items.GetHitsFound(0), 0);  // "dog" was there already: nothing added, nothing set
+}
+
+class SearchItemFiles : public TempFolderTest {};
+
+TEST_F(SearchItemFiles, TextFileRoundTrip) {
+  TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+  items.AddedSearchWords(u"caf\u00E9/*ing");
+  ASSERT_TRUE(items.SaveToFile(Path("words.txt")));
+  using namespace std::string_literals;
+  EXPECT_EQ(ReadBytes("words.txt"), "\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0*\0i\0n\0g\0\r\0\n\0"s);
+
+  TBaseSearchItems back(TIgnore_tag_type{}, 0x0409, true);
+  back.AddedSearchWords(u"old");
+  ASSERT_TRUE(back.LoadFromFile(Path("words.txt"), 7));
+  EXPECT_TRUE(back.FromAFile());
+  EXPECT_EQ(TypedWords(back), (std::vector<std::u16string>{u"caf\u00E9", u"*ing"}));
+  EXPECT_EQ(back.GetNToFind(1), 7);
+
+  // 8-bit text without a mark; empty lines and words that parse to nothing add nothing.
+  const auto name = WriteBytes("plain.txt", "\r\n*\r\n");
+  EXPECT_FALSE(back.LoadFromFile(name, 1));
+  EXPECT_FALSE(back.FromAFile());
+  EXPECT_EQ(back.Count(), 0);
+  EXPECT_THROW(back.LoadFromFile(Path("missing.txt"), 1), Exception);
 }
 
 }  // namespace

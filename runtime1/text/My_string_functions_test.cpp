@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/CharTypes.h"
+#include "platform/UString.h"
 
 namespace vx {
 namespace {
@@ -62,6 +63,36 @@ TEST(ReadableCodes, WrittenBackAndNumberForms) {
   std::u16string controls;
   for (char16_t c = 1; c < 32; ++c) controls += c;
   EXPECT_EQ(VXFormattedReadableStringToWorkString(VXFormattedWorkStringToReadableString(controls, 32)), controls);
+}
+
+TEST(JoiningCleaningCase, AddToListWithSeparatorIfNeeded) {
+  EXPECT_EQ(AddToListWithSeparatorIfNeeded(u"", u"x", u"/"), u"x");
+  EXPECT_EQ(AddToListWithSeparatorIfNeeded(u"a", u"x", u"/"), u"a/x");
+  EXPECT_EQ(AddToListWithSeparatorIfNeeded(u"a", u"", u"\t"), u"a\t");
+}
+
+TEST(JoiningCleaningCase, StrippedDoubleSpacesReducesOnlyBlankRuns) {
+  EXPECT_EQ(StrippedDoubleSpaces(u"a   b  "), u"a b ");
+  EXPECT_EQ(StrippedDoubleSpaces(u"   "), u" ");
+  EXPECT_EQ(StrippedDoubleSpaces(u"a\t\tb"), u"a\t\tb");  // only code 32
+  EXPECT_EQ(StrippedDoubleSpaces(u""), u"");
+}
+
+TEST(JoiningCleaningCase, TitleCase) {
+  struct Case {
+    std::u16string_view in;
+    bool everyWord;
+    std::u16string_view out;
+  };
+  const Case cases[] = {
+      {u"hello-world o'neil", true, u"Hello-World O'Neil"},
+      {u"hello-world o'neil", false, u"Hello-world o'neil"},
+      {u"HELLO", false, u"Hello"},
+      {u"a1b c@d e[f g`h i{j", true, u"A1b C@D E[F G`H I{j"},  // "{" starts nothing
+      {u"\u00C9T\u00C9", false, u"\u00C9t\u00E9"},
+      {u"", true, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TitleCase(c.in, c.everyWord), c.out) << Utf16ToUtf8(c.in);
 }
 
 }  // namespace

@@ -99,7 +99,10 @@ class VX_EXPORT TSearchAndDoEngine {
   void Cancel();
   void ClearCancel() { fCancelled = false; }
   // A hit handler that has moved Global_LowestJumpTo calls this so that the
-  // search resumes at the new lowest position instead of after the hit.
+  // search resumes at the new lowest position (a byte offset from the
+  // buffer's start) instead of one character after the hit. A position at or
+  // before the hit finds that hit again: moving it forward is the handler's
+  // business.
   void SetLowestJumpToChanged(bool value) { fLowestJumpToChanged = value; }
   bool LowestJumpToChanged() const { return fLowestJumpToChanged; }
 

@@ -689,6 +689,20 @@ TEST(SearchItemStreams, DamagedOrHostileStreamsFailCleanly) {
   }
 }
 
+// Every cut of a good stream fails, keeping exactly the entries read whole.
+TEST(SearchItemStreams, EveryTruncationFailsKeepingWholeEntries) {
+  const std::string full = ReadTestFile("two_items.bin");
+  const size_t firstEntryEnd = 4 + 4 + 2 * std::u16string_view(u"cat\t3\t1").size();
+  for (size_t cut = 0; cut < full.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
+    TMemoryStream stream;
+    LoadBytes(stream, full.substr(0, cut));
+    EXPECT_FALSE(items.ReadFromStream(stream));
+    EXPECT_EQ(items.Count(), cut >= firstEntryEnd ? 1 : 0);
+  }
+}
+
 TEST(SearchItemStreams, ReadingAppendsToTheList) {
   TSearchWordItems items(TIgnore_tag_type{}, 0x0409, true);
   items.AddedSearchWords(u"dog");

@@ -9,6 +9,7 @@
 #include "platform/CodePages.h"
 #include "platform/Exception.h"
 #include "platform/Format.h"
+#include "platform/Precompose.h"
 #include "platform/UString.h"
 #include "runtime1/files/Logging_utilities.h"
 #include "runtime1/files/Mykpsmall.h"
@@ -31,9 +32,12 @@ constexpr int64_t kTraceChars = 50;
 
 std::u16string TrueOrFalse(bool b) { return b ? u"True" : u"False"; }
 
-// The bytes of `text` in `codePage`, cut at a character boundary so that they
-// fit kMax8BitSearchBytes.
-std::string BoundedCodePageBytes(uint32_t codePage, std::u16string_view text) {
+// The bytes of `text` in `codePage`, base letters and combining marks joined
+// first (the code page holds the composed letter), cut at a character
+// boundary so that they fit kMax8BitSearchBytes.
+std::string BoundedCodePageBytes(uint32_t codePage, std::u16string_view word) {
+  const std::u16string composed = PrecomposePairs(word);
+  std::u16string_view text = composed;
   std::string bytes = Utf16ToCodePage(codePage, text);
   while (bytes.size() > kMax8BitSearchBytes && !text.empty()) {
     text.remove_suffix(1);

@@ -330,6 +330,13 @@ TEST(EngineLocale, SearchesEightBitTextInTheLocalesCodePage) {
   ASSERT_TRUE(engine.SearchAndDo(&w));  // converted once only
   EXPECT_EQ(at.size(), 2u);
 
+  // A letter and its combining mark become the code page's composed letter.
+  auto composed = Word(u"\u0439\u043E\u0433");  // "yog" with a short i
+  auto decomposed = Word(u"\u0438\u0306\u043E\u0433");
+  ASSERT_TRUE(engine.SearchAndDo(&composed));
+  ASSERT_TRUE(engine.SearchAndDo(&decomposed));
+  EXPECT_EQ(decomposed.copies[lower_copy], composed.copies[lower_copy]);
+
   // A word longer than 99 bytes is cut to 99.
   auto longWord = Word(std::u16string(150, u'x'));
   ASSERT_TRUE(engine.SearchAndDo(&longWord));

@@ -168,8 +168,9 @@ TEST_F(EngineTest, FoundEnoughAndCancelStopTheSearch) {
   AYieldProcessProc = [&] {
     if (++yields == 2) engine_.Cancel();
   };
-  ASSERT_TRUE(engine_.SearchAndDo(&w));
-  AYieldProcessProc = nullptr;
+  const bool searched = engine_.SearchAndDo(&w);
+  AYieldProcessProc = nullptr;  // before anything can end the test
+  EXPECT_TRUE(searched);
   EXPECT_EQ(Positions(), (std::vector<int32_t>{0, 4}));
   EXPECT_TRUE(engine_.Cancelled());
   engine_.ClearCancel();

@@ -24,6 +24,7 @@ TGeneral_Tree::~TGeneral_Tree() {
 }
 
 void TGeneral_Tree::SetCompareFunction(TCompare2FunctOfObject f) {
+  DropIndex();
   if (f)
     fCompareFunct = std::move(f);
   else
@@ -56,6 +57,7 @@ void TGeneral_Tree::DeleteAllNodes() {
     --going;
   });
   counter = 0;
+  ClearIndex();
   fReorderPtrArray.clear();
   if (failure) std::rethrow_exception(failure);
 }
@@ -116,8 +118,12 @@ anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& a
   }
   auto node = new anything{new_one.this_, new_one.left, new_one.right};
   anything_ptr ref = node;
+  bool unindexable = false;
+  // Whatever can fail happens before the node is attached, so a failure
+  // leaves the tree and its index as they were.
   try {
     fDoAddedOneFunct(ref);
+    if (fKeyHash) unindexable = !QueueForIndex(node->this_);
   } catch (...) {
     delete node;
     throw;
@@ -125,6 +131,7 @@ anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& a
   node->left = nullptr;
   node->right = nullptr;
   Attach(node, parent);
+  if (unindexable) DropIndex();
   ++counter;
   fTreeModified = true;
   added = true;
@@ -217,22 +224,123 @@ inline void PrefetchStep(anything_ptr child) {
 }
 }  // namespace
 
-anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) {
+anything_ptr TGeneral_Tree::WhereIs(const anything& new_one) { return Descend(new_one.this_, true); }
+
+anything_ptr TGeneral_Tree::Descend(void* key, bool track_nearest) {
   anything_ptr cur = froot;
-  nearest_find = nullptr;
+  if (track_nearest) nearest_find = nullptr;
   MyYieldProcess();
   while (cur != nullptr) {
     MyYieldProcess();
-    nearest_find = cur;
+    if (track_nearest) nearest_find = cur;
     // Either child is next: fetch their entries and their children while this
     // entry is compared (the children themselves were fetched a step ago).
     PrefetchStep(cur->left);
     PrefetchStep(cur->right);
-    int32_t c = fCompareFunct(new_one.this_, cur->this_);
+    int32_t c = fCompareFunct(key, cur->this_);
     if (c == 0) return cur;
     cur = c < 0 ? cur->left : cur->right;
   }
   return nullptr;
+}
+
+void* TGeneral_Tree::FindExact(void* key) {
+  if (fKeyHash && !fPending.empty()) {
+    try {
+      CompleteIndex();
+    } catch (...) {
+      DropIndex();  // no room: the descent answers instead
+    }
+  }
+  std::optional<uint64_t> hash;
+  if (fKeyHash) hash = fKeyHash(key);
+  if (!hash) {
+    anything_ptr node = Descend(key, false);
+    return node == nullptr ? nullptr : node->this_;
+  }
+  if (fIndexed == 0) return nullptr;
+  const size_t mask = fIndex.size() - 1;
+  for (size_t i = SlotOf(*hash, mask);; i = (i + 1) & mask) {
+    const IndexSlot& slot = fIndex[i];
+    if (slot.entry == nullptr) return nullptr;
+    if (slot.hash == *hash && fCompareFunct(key, slot.entry) == 0) return slot.entry;
+  }
+}
+
+bool TGeneral_Tree::QueueForIndex(void* entry) {
+  std::optional<uint64_t> hash;
+  if (entry != nullptr) hash = fKeyHash(entry);
+  if (hash) fPending.push_back(IndexSlot{*hash, entry});
+  return hash.has_value();
+}
+
+void TGeneral_Tree::SetKeyHash(TKeyHashFunct hash) {
+  DropIndex();
+  if (!hash) return;
+  fKeyHash = std::move(hash);
+  try {
+    fPending.reserve(static_cast<size_t>(counter));
+    InOrderNodes(froot, [this](anything_ptr node) {
+      if (fKeyHash && !QueueForIndex(node->this_)) DropIndex();
+    });
+    CompleteIndex();
+  } catch (...) {
+    DropIndex();
+    throw;
+  }
+}
+
+// Places the entries added since the index was last completed. Done in one
+// pass, the table is sized once and the probes of several entries are in
+// flight at a time.
+void TGeneral_Tree::CompleteIndex() {
+  if (!fKeyHash || fPending.empty()) return;
+  ReserveIndex(fIndexed + fPending.size());
+  const size_t mask = fIndex.size() - 1;
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < fPending.size(); ++i) {
+    if (i + kAhead < fPending.size()) __builtin_prefetch(&fIndex[SlotOf(fPending[i + kAhead].hash, mask)], 1);
+    PlaceInIndex(fIndex, fPending[i]);
+  }
+  fIndexed += fPending.size();
+  fPending.clear();
+  fPending.shrink_to_fit();
+}
+
+// The slot a hash starts probing at: the product's high half mixes every bit
+// of the hash into the few that the mask keeps.
+size_t TGeneral_Tree::SlotOf(uint64_t hash, size_t mask) {
+  return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+void TGeneral_Tree::PlaceInIndex(std::vector<IndexSlot>& index, IndexSlot slot) noexcept {
+  const size_t mask = index.size() - 1;
+  size_t i = SlotOf(slot.hash, mask);
+  while (index[i].entry != nullptr) i = (i + 1) & mask;
+  index[i] = slot;
+}
+
+// Room for `entries` at a load factor of at most 0.7, where linear probing
+// still finds most keys, and most absent ones, within one or two cache lines.
+void TGeneral_Tree::ReserveIndex(size_t entries) {
+  size_t capacity = fIndex.empty() ? 32 : fIndex.size();
+  while (entries * 10 > capacity * 7) capacity *= 2;
+  if (capacity == fIndex.size()) return;
+  std::vector<IndexSlot> grown(capacity, IndexSlot{0, nullptr});
+  for (const IndexSlot& slot : fIndex)
+    if (slot.entry != nullptr) PlaceInIndex(grown, slot);
+  fIndex.swap(grown);
+}
+
+void TGeneral_Tree::ClearIndex() noexcept {
+  std::vector<IndexSlot>().swap(fIndex);
+  std::vector<IndexSlot>().swap(fPending);
+  fIndexed = 0;
+}
+
+void TGeneral_Tree::DropIndex() noexcept {
+  fKeyHash = nullptr;
+  ClearIndex();
 }
 
 anything_ptr TGeneral_Tree::WhereIsApproxMatch(const anything& new_one) {

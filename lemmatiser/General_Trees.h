@@ -7,9 +7,12 @@
 //
 // The tree keeps itself height-balanced (AVL), so sorted input, the usual
 // shape of a list file, costs O(log n) per insertion, and its walks use a
-// growable stack: no valid tree is ever too deep to walk or to free.
+// growable stack: no valid tree is ever too deep to walk or to free. An owner
+// that can hash its keys may keep an exact-match index beside the tree, so
+// that exact look-ups cost one or two cache misses instead of one per level.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "runtime1/files/Mykpsmall.h"
@@ -36,6 +39,10 @@ using Tarray_of_anything_ptr = std::vector<anything_ptr>;
 using TDo_Something = std::function<void(anything_ptr& item)>;
 // True leaves the node out of a built array.
 using TFilterItOut = std::function<bool(anything_ptr item)>;
+// Hash of an entry's key for the exact-match index: entries that the
+// comparison finds equal must hash alike. No value means the key cannot be
+// hashed under the ordering in force; look-ups then descend the tree.
+using TKeyHashFunct = std::function<std::optional<uint64_t>(void* entry)>;
 
 class TGeneral_Tree {
  public:
@@ -53,6 +60,18 @@ class TGeneral_Tree {
   anything_ptr Add_OnePtr(const anything& new_one);
   anything_ptr WhereIs(const anything& new_one);
   anything_ptr WhereIsApproxMatch(const anything& new_one);
+  // The entry that compares equal to `key`, or null. With a key hash set it
+  // is answered from the index, without descending the tree; it never moves
+  // nearest_find (only WhereIs prepares Add_One_To_Nearest).
+  void* FindExact(void* key);
+  // Keeps an exact-match index of the entries by `hash` beside the tree, built
+  // from the nodes already held; an empty function drops it. Replacing the
+  // comparison drops it too, as the hash need not agree with a new ordering.
+  void SetKeyHash(TKeyHashFunct hash);
+  // Indexes the entries added since the last exact look-up. FindExact does
+  // this itself; a bulk load calls it at its end so that the cost is paid
+  // there. Failing for want of memory, it leaves the index as it was.
+  void CompleteIndex();
 
   void Traverse(const TDo_Something& DoInOrder);
   void Traverse();
@@ -114,6 +133,27 @@ class TGeneral_Tree {
   void InOrderNodes(anything_ptr start, Visit&& visit);
   void Walk(const TDo_Something& DoInOrder);
   void QuickSort(TTreeArrayOfPointer& a, int64_t lo, int64_t hi);
+  // Open addressing with linear probing; an empty slot has no entry. Nodes
+  // are only ever removed all at once, so slots are never emptied singly.
+  struct IndexSlot {
+    uint64_t hash;
+    void* entry;
+  };
+  static size_t SlotOf(uint64_t hash, size_t mask);
+  static void PlaceInIndex(std::vector<IndexSlot>& index, IndexSlot slot) noexcept;
+  // The node that compares equal to `key`, or null; WhereIs records the
+  // nodes it passes in nearest_find.
+  anything_ptr Descend(void* key, bool track_nearest);
+  // Queues an entry for the index; false when its key cannot be hashed.
+  bool QueueForIndex(void* entry);
+  void ReserveIndex(size_t entries);
+  void ClearIndex() noexcept;
+  void DropIndex() noexcept;
+
+  std::vector<IndexSlot> fIndex;
+  std::vector<IndexSlot> fPending;  // added since the index was completed
+  size_t fIndexed = 0;
+  TKeyHashFunct fKeyHash;
 
   TTreeArrayOfPointer fBuiltPtrArray;
   TTreeArrayOfPointer fReorderPtrArray;

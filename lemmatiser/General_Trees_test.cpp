@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,90 @@ TEST(GeneralTree, DuplicateIsReportedOnceAndNotAdded) {
   EXPECT_EQ(t.Add_OnePtr(anything{&six}), nullptr);
   EXPECT_EQ(found, (std::vector<anything_ptr>{root, root}));
   EXPECT_EQ(t.counter, 1);
+}
+
+// Exact look-ups through the key index must answer exactly as the tree does,
+// whatever the hash's quality, with look-ups between insertions and after a
+// clear.
+TEST(GeneralTree, FindExactAgreesWithTheTreeForEveryHash) {
+  const std::vector<std::pair<const char*, TKeyHashFunct>> hashes = {
+      {"none", {}},
+      {"value", [](void* e) { return std::optional<uint64_t>(static_cast<uint64_t>(*static_cast<int*>(e))); }},
+      {"all alike", [](void*) { return std::optional<uint64_t>(7); }},
+      {"three classes", [](void* e) { return std::optional<uint64_t>(*static_cast<int*>(e) % 3); }},
+  };
+  for (const auto& [name, hash] : hashes) {
+    SCOPED_TRACE(name);
+    IntTree t;
+    t.SetKeyHash(hash);
+    std::vector<int> input = Sequence("random", 600);
+    for (size_t i = 0; i < input.size(); ++i) {
+      t.Add(input[i] * 2);
+      if (i % 97 == 0) {  // look-ups between insertions see every entry so far
+        int k = input[i] * 2;
+        ASSERT_NE(t.FindExact(&k), nullptr);
+      }
+    }
+    anything_ptr nearest = t.nearest_find;
+    for (int k = -2; k <= 1201; ++k) {
+      anything_ptr node = t.WhereIs(anything{&k});
+      void* found = t.FindExact(&k);
+      ASSERT_EQ(found, node == nullptr ? nullptr : node->this_) << k;
+      nearest = t.nearest_find;
+    }
+    int k = 7;
+    t.FindExact(&k);
+    EXPECT_EQ(t.nearest_find, nearest);  // only WhereIs prepares Add_One_To_Nearest
+    t.Clear();
+    int gone = 10;
+    EXPECT_EQ(t.FindExact(&gone), nullptr);
+    ASSERT_TRUE(t.Add(gone));
+    EXPECT_NE(t.FindExact(&gone), nullptr);
+  }
+}
+
+// The index must not outlive the ordering it was built for, nor hold an
+// entry it could not hash, nor miss an entry that a callback replaced.
+TEST(GeneralTree, KeyIndexFollowsTheOrderingAndTheEntries) {
+  auto value_hash = [](void* e) { return std::optional<uint64_t>(static_cast<uint64_t>(*static_cast<int*>(e))); };
+  IntTree t;
+  for (int v : {12, 25, 37}) t.Add(v);
+  t.SetKeyHash(value_hash);
+  int k = 25;
+  ASSERT_NE(t.FindExact(&k), nullptr);
+  // By tens, 21 equals 25: a stale index of exact values would miss it.
+  t.SetCompareFunction([](void* a, void* b) { return CompareInts(a, b) == 0 ? 0 : *static_cast<int*>(a) / 10 - *static_cast<int*>(b) / 10; });
+  int twenty_one = 21;
+  void* found = t.FindExact(&twenty_one);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(*static_cast<int*>(found), 25);
+
+  // An entry added while the hash declines is not in the index, so the index
+  // must go, even when the hash works again for the look-up.
+  IntTree declined;
+  bool decline = false;
+  declined.SetKeyHash([&decline](void* e) -> std::optional<uint64_t> {
+    if (decline) return std::nullopt;
+    return static_cast<uint64_t>(*static_cast<int*>(e));
+  });
+  declined.Add(5);
+  decline = true;
+  declined.Add(13);
+  decline = false;
+  declined.Add(40);
+  for (int v : {5, 13, 40}) {
+    k = v;
+    EXPECT_NE(declined.FindExact(&k), nullptr) << v;
+  }
+
+  IntTree replaced;
+  replaced.SetKeyHash(value_hash);
+  replaced.SetDoAddedOneFunction([](anything_ptr& n) { n->this_ = new int(*static_cast<int*>(n->this_) * 10); });
+  int seven = 7;
+  replaced.Add_One(anything{&seven});
+  int seventy = 70;
+  EXPECT_NE(replaced.FindExact(&seventy), nullptr);
+  EXPECT_EQ(replaced.FindExact(&seven), nullptr);
 }
 
 TEST(GeneralTree, AddedOneCallbackMayReplaceTheEntry) {

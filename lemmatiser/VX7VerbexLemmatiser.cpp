@@ -193,8 +193,8 @@ VX_LEMMATISER_API const void* FoundInTheList(uint8_t slot, const void* word, uin
     const void* key = list->CopyOfPointer(word, in_unicode != 0);
     if (kind == as_lemma) return Lists().lemma_lists[slot]->FoundVariant(key).headwordp;
     vx::TMatchEntryRec rec{const_cast<void*>(key)};
-    anything_ptr node = list->WhereIs(anything{&rec});
-    return node == nullptr ? nullptr : static_cast<vx::TMatchEntryRec*>(node->this_)->searchp;
+    auto* found = static_cast<vx::TMatchEntryRec*>(list->FindExact(&rec));
+    return found == nullptr ? nullptr : found->searchp;
   });
 }
 

@@ -119,6 +119,7 @@ void* KeyText(void* record) {
   std::memcpy(&text, record, sizeof text);
   return text;
 }
+void SetKeyText(void* record, void* text) { std::memcpy(record, &text, sizeof text); }
 
 constexpr char16_t kSeedLetters[] = u"MFSCU\u00C0}P\u00E0JTmfscupjt";
 constexpr size_t kSeedCount = 19;
@@ -172,13 +173,47 @@ void UpperCaseText(std::string& text, uint32_t lcid) {
 int32_t CompareAnsiOrdinal(void* a, void* b) { return CompareOrdinal<unsigned char, char>(a, b); }
 int32_t CompareWideOrdinal(void* a, void* b) { return CompareOrdinal<char16_t, char16_t>(a, b); }
 
+namespace {
+
+// FNV-1a over the code units up to the terminating zero: texts that compare
+// equal ordinally are equal unit for unit, so they hash alike.
+template <class Unit>
+uint64_t HashOrdinal(const void* text) {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (auto* s = static_cast<const Unit*>(text); *s != 0; ++s) {
+    hash ^= static_cast<Unit>(*s);
+    hash *= 0x100000001B3ull;
+  }
+  return hash;
+}
+
+}  // namespace
+
+// The tree's ordering: the list's text comparison applied to the records'
+// texts. A named type, so that the list can tell whether it is still in force.
+struct TReadFileTree::KeyTextOrder {
+  TReadFileTree* list;
+  int32_t operator()(void* a, void* b) const { return list->basiccomparefunct(KeyText(a), KeyText(b)); }
+};
+
+// The hash that agrees with KeyTextOrder, for either ordinal comparison.
+struct TReadFileTree::KeyTextHash {
+  TReadFileTree* list;
+  std::optional<uint64_t> operator()(void* record) const {
+    if (list->basiccomparefunct == CompareAnsiOrdinal) return HashOrdinal<unsigned char>(KeyText(record));
+    if (list->basiccomparefunct == CompareWideOrdinal) return HashOrdinal<char16_t>(KeyText(record));
+    return std::nullopt;
+  }
+};
+
 // ---------------------------------------------------------------------------
 // TReadFileTree
 // ---------------------------------------------------------------------------
 
 TReadFileTree::TReadFileTree(bool aCase_sensitive) : force_upper_case(!aCase_sensitive) {
   SetUsingUnicode(false);
-  SetCompareFunction([this](void* a, void* b) { return basiccomparefunct(KeyText(a), KeyText(b)); });
+  SetCompareFunction(KeyTextOrder{this});
+  IndexByKeyText();
   SetNLinesProc({});
   SetProgressProc({});
 }
@@ -199,10 +234,27 @@ void TReadFileTree::Clear() {
 }
 
 void TReadFileTree::SetUsingUnicode(bool value) {
+  bool changed = value != using_unicode;
   using_unicode = value;
   newfunct = value ? NewWide : NewAnsi;
   deletefunct = value ? DeleteWide : DeleteAnsi;
   basiccomparefunct = value ? CompareWideOrdinal : CompareAnsiOrdinal;
+  // Texts already held were hashed in the other encoding: their look-ups
+  // descend the tree until the next load starts from an empty one.
+  if (counter == 0)
+    IndexByKeyText();
+  else if (changed)
+    SetKeyHash({});
+}
+
+// Exact look-ups (FindExact) go through a hash index of the entry texts
+// while the tree is ordered by them; under an ordering given from outside
+// (a re-sort) they descend the tree.
+void TReadFileTree::IndexByKeyText() {
+  if (CompareFunction().target<KeyTextOrder>() != nullptr)
+    SetKeyHash(KeyTextHash{this});
+  else
+    SetKeyHash({});
 }
 
 void TReadFileTree::SetNLinesProc(TAnnounceNumberAndMessageProc proc) {
@@ -228,7 +280,27 @@ void* TReadFileTree::TakeOverSeed() {
   return met->this_;
 }
 
-void TReadFileTree::InsertSeeds(const std::function<void*(void* text)>& make) {
+// Inserts a new record; one the tree refuses or fails to take is freed with
+// its text.
+template <class Rec>
+bool TReadFileTree::AddEntry(Rec* rec) {
+  bool added = false;
+  try {
+    added = Add_One(anything{rec});
+  } catch (...) {
+    DeleteText(KeyText(rec));
+    delete rec;
+    throw;
+  }
+  if (!added) {
+    DeleteText(KeyText(rec));
+    delete rec;
+  }
+  return added;
+}
+
+template <class Rec>
+void TReadFileTree::InsertSeeds() {
   for (size_t i = 0; i < kSeedCount; ++i) {
     void* text;
     if (using_unicode) {
@@ -238,8 +310,10 @@ void TReadFileTree::InsertSeeds(const std::function<void*(void* text)>& make) {
       char seed[] = {static_cast<char>(kSeedLetters[i]), '_', '8', 'z', 0};
       text = newfunct(seed);
     }
-    void* record = make(text);
-    if (Add_One(anything{record})) fSeeds.push_back(record);
+    auto* record = new Rec{};
+    SetKeyText(record, text);
+    // Under an ordering given from outside two seeds may compare equal.
+    if (AddEntry(record)) fSeeds.push_back(record);
   }
 }
 
@@ -305,6 +379,7 @@ bool TReadFileTree::LoadFromBytes(std::string_view bytes) {
     TellTotalLines(static_cast<int32_t>(std::count(text.begin(), text.end(), '\r')) + 1);
     CutText(text);
   }
+  CompleteIndex();
   TellTotalLines(lines);
   return true;
 }
@@ -366,25 +441,12 @@ TMatchList::~TMatchList() { DeleteAllNodes(); }
 TStopList::TStopList(bool aCase_sensitive) : TMatchList(aCase_sensitive) { SetName(u"stop list"); }
 
 void TMatchList::Seed_Tree() {
-  InsertSeeds([](void* text) -> void* { return new TMatchEntryRec{text}; });
+  InsertSeeds<TMatchEntryRec>();
 }
 
 bool TMatchList::Store(void* text) {
   This_list_has_data = true;
-  auto* rec = new TMatchEntryRec{text};
-  bool added = false;
-  try {
-    added = Add_One(anything{rec});
-  } catch (...) {
-    DeleteText(text);
-    delete rec;
-    throw;
-  }
-  if (!added) {
-    DeleteText(text);
-    delete rec;
-    TakeOverSeed();
-  }
+  if (!AddEntry(new TMatchEntryRec{text})) TakeOverSeed();
   return true;
 }
 
@@ -419,6 +481,13 @@ constexpr uint32_t kUserDefaultLocale = 0x0400;
 size_t THeadWordList::Locate(std::u16string_view s, bool& found) const {
   size_t lo = 0, hi = items_.size();
   found = false;
+  // Head words usually come in order: try the end before searching.
+  if (hi > 0) {
+    int c = CompareStringLocale(kUserDefaultLocale, true, items_[hi - 1]->text, s);
+    if (c < 0) return hi;
+    found = c == 0;
+    if (found) return hi - 1;
+  }
   while (lo < hi) {
     size_t mid = lo + (hi - lo) / 2;
     int c = CompareStringLocale(kUserDefaultLocale, true, items_[mid]->text, s);
@@ -476,7 +545,7 @@ void TLemmaList::Clear() {
 }
 
 void TLemmaList::Seed_Tree() {
-  InsertSeeds([](void* text) -> void* { return new TLemmaEntryRec{text, nullptr}; });
+  InsertSeeds<TLemmaEntryRec>();
   lemma_pair_entries = 0;
 }
 
@@ -543,13 +612,9 @@ bool TLemmaList::FormatIsOKA(const std::string& s) {
 }
 
 TLemmaEntryRec TLemmaList::FoundVariant(const void* x) {
-  TLemmaEntryRec result{const_cast<void*>(x), nullptr};
   TLemmaEntryRec key{const_cast<void*>(x), nullptr};
-  current.this_ = &key;
-  anything_ptr node = WhereIs(current);
-  current.this_ = nullptr;
-  if (node != nullptr) result = *static_cast<TLemmaEntryRec*>(node->this_);
-  return result;
+  auto* found = static_cast<TLemmaEntryRec*>(FindExact(&key));
+  return found != nullptr ? *found : key;
 }
 
 char16_t* TLemmaList::LemmaVariantsOf(std::u16string_view headword, std::u16string_view separated_with) {

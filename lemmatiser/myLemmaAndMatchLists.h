@@ -112,9 +112,12 @@ class TReadFileTree : public TGeneral_Tree {
   bool allow_strings_with_commas = false;
 
  protected:
-  // Inserts the nineteen shaping entries; `make` builds an entry record
-  // around a new copy of the seed text. Seeds are known by their records.
-  void InsertSeeds(const std::function<void*(void* text)>& make);
+  // Inserts the nineteen shaping entries, each a record of type Rec around a
+  // new copy of the seed text. Seeds are known by their records.
+  template <class Rec>
+  void InsertSeeds();
+  template <class Rec>
+  bool AddEntry(Rec* rec);
   // The record a failed insertion met; when it was a seed, a real entry with
   // the same text takes it over and it stops being a seed.
   void* TakeOverSeed();
@@ -130,6 +133,9 @@ class TReadFileTree : public TGeneral_Tree {
  private:
   template <class CharT>
   void CutText(std::basic_string<CharT>& text);
+  struct KeyTextOrder;
+  struct KeyTextHash;
+  void IndexByKeyText();
 
   std::vector<void*> fSeeds;
   anything_ptr fLastMatch = nullptr;

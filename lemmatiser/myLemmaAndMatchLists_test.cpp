@@ -193,6 +193,32 @@ TEST(ReadFileTree, ComparesByUnsignedCodeUnits) {
   }
 }
 
+// Exact look-ups use the list's index of texts only while the tree is
+// ordered by those texts in the encoding of the last load.
+TEST(ReadFileTree, ExactLookUpsFollowTheEncodingAndTheOrderingInForce) {
+  TMatchList list(true);
+  ASSERT_TRUE(list.LoadFromBytes(FileBytes(u"alpha\nbeta", Enc::ansi)));
+  ASSERT_TRUE(list.LoadFromBytes(FileBytes(u"gamma\nbeta", Enc::utf16le)));
+  TMatchEntryRec beta{const_cast<char16_t*>(u"beta")};
+  EXPECT_NE(list.FindExact(&beta), nullptr);
+  TMatchEntryRec alpha{const_cast<char16_t*>(u"alpha")};
+  EXPECT_EQ(list.FindExact(&alpha), nullptr);
+  // A re-sort installs an ordering of its own, here blind to ASCII case; it
+  // stays in force for later loads, and "BETA" then finds "beta".
+  list.SortBuiltArray([](void* a, void* b) {
+    auto* x = static_cast<const char16_t*>(static_cast<TMatchEntryRec*>(a)->searchp);
+    auto* y = static_cast<const char16_t*>(static_cast<TMatchEntryRec*>(b)->searchp);
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    for (;; ++x, ++y)
+      if (lower(*x) != lower(*y) || *x == 0) return static_cast<int32_t>(lower(*x)) - static_cast<int32_t>(lower(*y));
+  });
+  ASSERT_TRUE(list.LoadFromBytes(FileBytes(u"beta\ndelta", Enc::utf16le)));
+  TMatchEntryRec upper{const_cast<char16_t*>(u"BETA")};
+  void* found = list.FindExact(&upper);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(EntryText(static_cast<TMatchEntryRec*>(found)->searchp, true), u"beta");
+}
+
 TEST(ReadFileTree, UpperCasesWhenAskedAndConvertsLookUpWords) {
   TMatchList list(false);
   ASSERT_TRUE(list.LoadFromBytes("alpha\nBeta"));

@@ -2,8 +2,9 @@
 //  - saving and loading TVXLongintList through a file against stdio writing
 //    and reading the same bytes value by value (fwrite/fread of each 4-byte
 //    value into a vector);
-//  - sorting result lines on three keys with T3SortYieldingList against
-//    std::sort with the same comparison;
+//  - sorting result lines on three keys with T3SortYieldingList (its typed
+//    form, and through a comparison function) against std::sort with the
+//    same comparison;
 //  - building a sorted TVXLongintList through the sorted AddOne path, against
 //    appending and sorting once (the figure shows whether AddOne is quadratic).
 // Each benchmark reports "ratio" = our time / the peer's time.
@@ -91,7 +92,9 @@ BENCHMARK(BM_LongintListFileVsStdio)->Arg(10'000'000)->Unit(benchmark::kMillisec
 
 using Line = std::array<int32_t, 3>;
 
-class LineList : public vx::T3SortYieldingList {
+// Its own SetBase and Compare serve both the sorts that call them directly
+// and those that take a comparison function.
+class LineList : public vx::T3SortTypedList<LineList> {
  public:
   void SetBase(void* item, int32_t sortVar) override { base = (*static_cast<Line*>(item))[sortVar]; }
   int32_t Compare(void* item) const {
@@ -101,7 +104,10 @@ class LineList : public vx::T3SortYieldingList {
   int32_t base = 0;
 };
 
-void BM_TrebleSortVsStdSort(benchmark::State& state) {
+// throughFunction: the comparison goes through a std::function and the
+// virtual SetBase, as for a list that only overrides SetBase; otherwise the
+// typed list calls its members directly.
+void BM_TrebleSortVsStdSort(benchmark::State& state, bool throughFunction) {
   const auto n = static_cast<size_t>(state.range(0));
   std::vector<Line> lines(n);
   const std::vector<int32_t> keys = RandomValues(3 * n, 2, 999);
@@ -113,7 +119,11 @@ void BM_TrebleSortVsStdSort(benchmark::State& state) {
     std::vector<Line*> refs;
     for (Line& l : lines) refs.push_back(&l);
     auto t0 = Clock::now();
-    list.DoATrebleSort([&list](void* item) { return list.Compare(item); }, 0, 1, 2);
+    if (throughFunction) {
+      list.DoATrebleSort([&list](void* item) { return list.Compare(item); }, 0, 1, 2);
+    } else {
+      list.DoATrebleSort(0, 1, 2);
+    }
     auto t1 = Clock::now();
     std::sort(refs.begin(), refs.end(), [](const Line* a, const Line* b) { return *a < *b; });
     auto t2 = Clock::now();
@@ -128,7 +138,14 @@ void BM_TrebleSortVsStdSort(benchmark::State& state) {
   }
   Report(state, ours, peer);
 }
-BENCHMARK(BM_TrebleSortVsStdSort)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_TrebleSortVsStdSort, typed, false)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_TrebleSortVsStdSort, function, true)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // ---- building a sorted list ----
 

@@ -46,12 +46,25 @@ void T3SortYieldingList::GuardedSort(int32_t start, int32_t finish,
   if (CheckStartAndFinish(start, finish)) body(start, finish);
 }
 
+namespace {
+
+// The comparer of the sorts that take a comparison function: the virtual
+// SetBase and DoAPrivateSort, so that derived lists' overrides take part.
+struct FunctionComparer {
+  T3SortYieldingList& list;
+  const TCompareFunctOfObject& compare;
+  void SetBase(void* item, int32_t sortVar) const { list.SetBase(item, sortVar); }
+  int32_t Compare(void* item) const { return compare(item); }
+  void PrivateSort(int32_t sortVar, int32_t start, int32_t finish) const {
+    list.DoAPrivateSort(compare, sortVar, start, finish);
+  }
+};
+
+}  // namespace
+
 void T3SortYieldingList::DoASingleSort(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start,
                                        int32_t finish) {
-  GuardedSort(start, finish, [&](int32_t s, int32_t f) {
-    current_sort_rec.current_sort_doing = sort_first_sort;
-    DoAPrivateSort(compare, sortVar, s, f);
-  });
+  SortByKeys(FunctionComparer{*this, compare}, 1, sortVar, sortVar, sortVar, start, finish);
 }
 
 void T3SortYieldingList::DoASingleSort(const TCompareFunctOfObject& compare, int32_t sortVar) {
@@ -60,11 +73,7 @@ void T3SortYieldingList::DoASingleSort(const TCompareFunctOfObject& compare, int
 
 void T3SortYieldingList::DoADoubleSort(const TCompareFunctOfObject& compare, int32_t sortVarFirst,
                                        int32_t sortVarSecond, int32_t start, int32_t finish) {
-  GuardedSort(start, finish, [&](int32_t s, int32_t f) {
-    current_sort_rec.current_sort_doing = sort_first_sort;
-    DoAPrivateSort(compare, sortVarFirst, s, f);
-    DoNextSort(compare, sortVarFirst, sortVarSecond, s, f);
-  });
+  SortByKeys(FunctionComparer{*this, compare}, 2, sortVarFirst, sortVarSecond, sortVarSecond, start, finish);
 }
 
 void T3SortYieldingList::DoADoubleSort(const TCompareFunctOfObject& compare, int32_t sortVarFirst,
@@ -75,21 +84,7 @@ void T3SortYieldingList::DoADoubleSort(const TCompareFunctOfObject& compare, int
 void T3SortYieldingList::DoATrebleSort(const TCompareFunctOfObject& compare, int32_t sortVarFirst,
                                        int32_t sortVarSecond, int32_t sortVarThird, int32_t start,
                                        int32_t finish) {
-  GuardedSort(start, finish, [&](int32_t s, int32_t f) {
-    current_sort_rec.current_sort_doing = sort_first_sort;
-    DoAPrivateSort(compare, sortVarFirst, s, f);
-    DoNextSort(compare, sortVarFirst, sortVarSecond, s, f);
-    if (sortVarSecond == sortVarThird) return;
-    // The third key orders runs of equal second key only inside a run of
-    // equal first key, so a run never spans two first-key groups.
-    current_sort_rec.current_sort_var = sortVarFirst;
-    ForEachRun(compare, sortVarFirst, s, f, [&](int32_t c, int32_t i) {
-      current_sort_rec.current_sort_doing = sort_second_sort;
-      DoNextSort(compare, sortVarSecond, sortVarThird, c, i);
-      current_sort_rec.current_sort_doing = sort_first_sort;
-      current_sort_rec.current_sort_var = sortVarFirst;
-    });
-  });
+  SortByKeys(FunctionComparer{*this, compare}, 3, sortVarFirst, sortVarSecond, sortVarThird, start, finish);
 }
 
 void T3SortYieldingList::DoATrebleSort(const TCompareFunctOfObject& compare, int32_t sortVarFirst,
@@ -104,106 +99,13 @@ void T3SortYieldingList::DoAPrivateSort(const TCompareFunctOfObject& compare, in
   TempQuickSort(sortVar, start, finish, compare);
 }
 
-void T3SortYieldingList::ForEachRun(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start,
-                                    int32_t finish, const std::function<void(int32_t, int32_t)>& action) {
-  // The entries are read directly; the bounds are checked once up front and
-  // again after each action, whose sorts yield to a host that may change the list.
-  void** items = CheckedEntries(finish);
-  int32_t c = start;
-  for (;;) {
-    base_itemnum = c;
-    SetBase(items[c], sortVar);
-    int32_t i = c;
-    while (i + 1 <= finish) {
-      comparison_itemnum = i + 1;
-      if (compare(items[i + 1]) != 0) break;
-      ++i;
-    }
-    if (c < i) {
-      action(c, i);
-      items = CheckedEntries(finish);
-    } else {
-      i = c + 1;
-    }
-    if (i >= finish) return;
-    c = i;
-  }
-}
-
 void T3SortYieldingList::DoNextSort(const TCompareFunctOfObject& compare, int32_t sortVarFirst,
                                     int32_t sortVarSecond, int32_t start, int32_t finish) {
-  const Tsort_num level = current_sort_rec.current_sort_doing;
-  if (sortVarFirst == sortVarSecond || level >= sort_third_sort) return;
-  if (!CheckStartAndFinish(start, finish)) return;
-  current_sort_rec.current_sort_var = sortVarFirst;
-  ForEachRun(compare, sortVarFirst, start, finish, [&](int32_t c, int32_t i) {
-    current_sort_rec.current_sort_doing = static_cast<Tsort_num>(level + 1);
-    current_sort_rec.current_sort_var = sortVarSecond;
-    DoAPrivateSort(compare, sortVarSecond, c, i);
-    current_sort_rec.current_sort_doing = level;
-    current_sort_rec.current_sort_var = sortVarFirst;
-  });
+  NextSortWith(FunctionComparer{*this, compare}, sortVarFirst, sortVarSecond, start, finish);
 }
 
 void T3SortYieldingList::TempQuickSort(int32_t sortVar, int32_t l, int32_t r, const TCompareFunctOfObject& compare) {
-  // Hoare partitioning around the item taken as base at the middle. The
-  // scans stay inside l .. r even for a comparison that is not a consistent
-  // order; the smaller side is sorted by recursion, the larger by the loop,
-  // so the stack stays logarithmic. Entries are read and swapped directly,
-  // with the bounds checked after each yield (the host may change the list).
-  while (l < r) {
-    if (r - l < kInsertionSortItems) {
-      InsertionSort(sortVar, l, r, compare);
-      return;
-    }
-    MyYieldProcess();
-    void** const items = CheckedEntries(r);
-    const bool descending = fAscending[current_sort_rec.current_sort_doing];
-    int32_t i = l;
-    int32_t j = r;
-    base_itemnum = l + (r - l) / 2;
-    SetBase(items[base_itemnum], sortVar);
-    auto compared = [&](int32_t k) {
-      comparison_itemnum = k;
-      int32_t c = compare(items[k]);
-      return descending ? -static_cast<int64_t>(c) : static_cast<int64_t>(c);
-    };
-    do {
-      while (i < r && compared(i) > 0) ++i;  // the base orders after the item
-      while (j > l && compared(j) < 0) --j;
-      if (i <= j) {
-        if (i != j) std::swap(items[i], items[j]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (j - l < r - i) {
-      if (l < j) TempQuickSort(sortVar, l, j, compare);
-      l = i;
-    } else {
-      if (i < r) TempQuickSort(sortVar, i, r, compare);
-      r = j;
-    }
-  }
-}
-
-void T3SortYieldingList::InsertionSort(int32_t sortVar, int32_t l, int32_t r, const TCompareFunctOfObject& compare) {
-  // Each item in turn is the base and moves left past the items it orders
-  // before; each such pass yields once. Moving by swaps keeps every item in
-  // the list should a comparison raise.
-  const bool descending = fAscending[current_sort_rec.current_sort_doing];
-  for (int32_t k = l + 1; k <= r; ++k) {
-    MyYieldProcess();
-    void** const items = CheckedEntries(r);
-    base_itemnum = k;
-    SetBase(items[k], sortVar);
-    for (int32_t j = k - 1; j >= l; --j) {
-      comparison_itemnum = j;
-      const int32_t c = compare(items[j]);
-      if (descending ? c <= 0 : c >= 0) break;
-      std::swap(items[j], items[j + 1]);
-    }
-  }
+  QuickSortWith(FunctionComparer{*this, compare}, sortVar, l, r);
 }
 
 void T3SortNonYieldingList::DoAPrivateSort(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start,

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/Export.h"
 #include "platform/List.h"
@@ -84,16 +85,38 @@ class VX_EXPORT T3SortYieldingList : public TList {
  protected:
   TAscendingSort fAscending{false, false, false};
 
+  // The sorting steps, written once for any comparer. A comparer offers
+  // SetBase(item, sortVar), Compare(item) and PrivateSort(sortVar, start,
+  // finish) (one key at the current level over a range). The sorts above use
+  // one built on the comparison function and the virtual SetBase and
+  // DoAPrivateSort; T3SortTypedList uses one that calls its derived list's
+  // own members directly. Both make the same comparisons in the same order.
+
+  // A public sort on the first `levels` (1 to 3) of the keys first, second, third.
+  template <class Comparer>
+  void SortByKeys(const Comparer& comparer, int levels, int32_t first, int32_t second, int32_t third,
+                  int32_t start, int32_t finish);
+  template <class Comparer>
+  void NextSortWith(const Comparer& comparer, int32_t sortVarFirst, int32_t sortVarSecond, int32_t start,
+                    int32_t finish);
+  template <class Comparer>
+  void QuickSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r);
+
  private:
   // Ranges of fewer items than this are sorted by insertion.
   static constexpr int32_t kInsertionSortItems = 12;
-  void InsertionSort(int32_t sortVar, int32_t l, int32_t r, const TCompareFunctOfObject& compare);
-  // The entry array, after checking that index last (>= 0) is in the list.
-  void** CheckedEntries(int32_t last);
+  // How many entries ahead of a scan the item an entry refers to is fetched
+  // into the cache, so that comparisons rarely wait for memory.
+  static constexpr int32_t kPrefetchDistance = 16;
+  template <class Comparer>
+  void InsertionSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r);
   // Calls action(c, i) for every run c .. i (c < i) of items equal to the
   // item at c on sortVar at the current level, scanning start .. finish.
-  void ForEachRun(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start, int32_t finish,
-                  const std::function<void(int32_t, int32_t)>& action);
+  template <class Comparer, class Action>
+  void ForEachRunWith(const Comparer& comparer, int32_t sortVar, int32_t start, int32_t finish,
+                      const Action& action);
+  // The entry array, after checking that index last (>= 0) is in the list.
+  void** CheckedEntries(int32_t last);
   // Runs body as a public sort: ignored while busy, busy flag restored
   // however the body ends.
   void GuardedSort(int32_t start, int32_t finish, const std::function<void(int32_t, int32_t)>& body);
@@ -105,5 +128,197 @@ class VX_EXPORT T3SortNonYieldingList : public T3SortYieldingList {
   void DoAPrivateSort(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start,
                       int32_t finish) override;
 };
+
+// A sortable list whose derived class supplies its comparison as its own
+// members, called directly: Derived::SetBase (as above) and a non-virtual
+// `int32_t Compare(void* item)` under the same contract as the comparison
+// function. The sorts without a comparison function use them; the order they
+// give, the yields, the re-entry guard and the state kept are those of the
+// sorts with a function that calls Compare, which stay available. These sorts
+// do not go through the virtual DoAPrivateSort.
+//
+//   class Lines : public T3SortTypedList<Lines> {
+//    public:
+//     void SetBase(void* item, int32_t sortVar) override { base = Key(item, sortVar); }
+//     int32_t Compare(void* item) { return CompareLongints(base, Key(item, current_sort_rec.current_sort_var)); }
+//     ...
+//   };
+//   lines.DoATrebleSort(0, 1, 2);
+template <class Derived>
+class T3SortTypedList : public T3SortYieldingList {
+ public:
+  using T3SortYieldingList::DoADoubleSort;
+  using T3SortYieldingList::DoASingleSort;
+  using T3SortYieldingList::DoATrebleSort;
+
+  void DoASingleSort(int32_t sortVar, int32_t start, int32_t finish) {
+    SortByKeys(DirectComparer{Self()}, 1, sortVar, sortVar, sortVar, start, finish);
+  }
+  void DoASingleSort(int32_t sortVar) { DoASingleSort(sortVar, 0, Count() - 1); }
+  void DoADoubleSort(int32_t sortVarFirst, int32_t sortVarSecond, int32_t start, int32_t finish) {
+    SortByKeys(DirectComparer{Self()}, 2, sortVarFirst, sortVarSecond, sortVarSecond, start, finish);
+  }
+  void DoADoubleSort(int32_t sortVarFirst, int32_t sortVarSecond) {
+    DoADoubleSort(sortVarFirst, sortVarSecond, 0, Count() - 1);
+  }
+  void DoATrebleSort(int32_t sortVarFirst, int32_t sortVarSecond, int32_t sortVarThird, int32_t start,
+                     int32_t finish) {
+    SortByKeys(DirectComparer{Self()}, 3, sortVarFirst, sortVarSecond, sortVarThird, start, finish);
+  }
+  void DoATrebleSort(int32_t sortVarFirst, int32_t sortVarSecond, int32_t sortVarThird) {
+    DoATrebleSort(sortVarFirst, sortVarSecond, sortVarThird, 0, Count() - 1);
+  }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+
+  struct DirectComparer {
+    Derived& list;
+    void SetBase(void* item, int32_t sortVar) const { list.Derived::SetBase(item, sortVar); }
+    int32_t Compare(void* item) const { return list.Compare(item); }
+    void PrivateSort(int32_t sortVar, int32_t start, int32_t finish) const {
+      list.sorted = true;
+      list.current_sort_rec.current_sort_var = sortVar;
+      list.QuickSortWith(*this, sortVar, start, finish);
+    }
+  };
+};
+
+template <class Comparer>
+void T3SortYieldingList::SortByKeys(const Comparer& comparer, int levels, int32_t first, int32_t second,
+                                    int32_t third, int32_t start, int32_t finish) {
+  GuardedSort(start, finish, [&](int32_t s, int32_t f) {
+    current_sort_rec.current_sort_doing = sort_first_sort;
+    comparer.PrivateSort(first, s, f);
+    if (levels < 2) return;
+    NextSortWith(comparer, first, second, s, f);
+    if (levels < 3 || second == third) return;
+    // The third key orders runs of equal second key only inside a run of
+    // equal first key, so a run never spans two first-key groups.
+    current_sort_rec.current_sort_var = first;
+    ForEachRunWith(comparer, first, s, f, [&](int32_t c, int32_t i) {
+      current_sort_rec.current_sort_doing = sort_second_sort;
+      NextSortWith(comparer, second, third, c, i);
+      current_sort_rec.current_sort_doing = sort_first_sort;
+      current_sort_rec.current_sort_var = first;
+    });
+  });
+}
+
+template <class Comparer, class Action>
+void T3SortYieldingList::ForEachRunWith(const Comparer& comparer, int32_t sortVar, int32_t start,
+                                        int32_t finish, const Action& action) {
+  // The entries are read directly; the bounds are checked once up front and
+  // again after each action, whose sorts yield to a host that may change the list.
+  void** items = CheckedEntries(finish);
+  int32_t c = start;
+  for (;;) {
+    base_itemnum = c;
+    comparer.SetBase(items[c], sortVar);
+    int32_t i = c;
+    while (i + 1 <= finish) {
+      if (i + kPrefetchDistance <= finish) __builtin_prefetch(items[i + kPrefetchDistance]);
+      comparison_itemnum = i + 1;
+      if (comparer.Compare(items[i + 1]) != 0) break;
+      ++i;
+    }
+    if (c < i) {
+      action(c, i);
+      items = CheckedEntries(finish);
+    } else {
+      i = c + 1;
+    }
+    if (i >= finish) return;
+    c = i;
+  }
+}
+
+template <class Comparer>
+void T3SortYieldingList::NextSortWith(const Comparer& comparer, int32_t sortVarFirst, int32_t sortVarSecond,
+                                      int32_t start, int32_t finish) {
+  const Tsort_num level = current_sort_rec.current_sort_doing;
+  if (sortVarFirst == sortVarSecond || level >= sort_third_sort) return;
+  if (!CheckStartAndFinish(start, finish)) return;
+  current_sort_rec.current_sort_var = sortVarFirst;
+  ForEachRunWith(comparer, sortVarFirst, start, finish, [&](int32_t c, int32_t i) {
+    current_sort_rec.current_sort_doing = static_cast<Tsort_num>(level + 1);
+    current_sort_rec.current_sort_var = sortVarSecond;
+    comparer.PrivateSort(sortVarSecond, c, i);
+    current_sort_rec.current_sort_doing = level;
+    current_sort_rec.current_sort_var = sortVarFirst;
+  });
+}
+
+template <class Comparer>
+void T3SortYieldingList::QuickSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r) {
+  // Hoare partitioning around the item taken as base at the middle. The
+  // scans stay inside l .. r even for a comparison that is not a consistent
+  // order; the smaller side is sorted by recursion, the larger by the loop,
+  // so the stack stays logarithmic. Entries are read and swapped directly,
+  // with the bounds checked after each yield (the host may change the list).
+  while (l < r) {
+    if (r - l < kInsertionSortItems) {
+      InsertionSortWith(comparer, sortVar, l, r);
+      return;
+    }
+    MyYieldProcess();
+    void** const items = CheckedEntries(r);
+    const bool descending = fAscending[current_sort_rec.current_sort_doing];
+    int32_t i = l;
+    int32_t j = r;
+    base_itemnum = l + (r - l) / 2;
+    comparer.SetBase(items[base_itemnum], sortVar);
+    auto compared = [&](int32_t k) {
+      comparison_itemnum = k;
+      const int32_t c = comparer.Compare(items[k]);
+      return descending ? -static_cast<int64_t>(c) : static_cast<int64_t>(c);
+    };
+    do {
+      // The base orders after the item: the left scan moves on.
+      while (i < r) {
+        if (i + kPrefetchDistance <= r) __builtin_prefetch(items[i + kPrefetchDistance]);
+        if (compared(i) <= 0) break;
+        ++i;
+      }
+      while (j > l) {
+        if (j - kPrefetchDistance >= l) __builtin_prefetch(items[j - kPrefetchDistance]);
+        if (compared(j) >= 0) break;
+        --j;
+      }
+      if (i <= j) {
+        if (i != j) std::swap(items[i], items[j]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (j - l < r - i) {
+      if (l < j) QuickSortWith(comparer, sortVar, l, j);
+      l = i;
+    } else {
+      if (i < r) QuickSortWith(comparer, sortVar, i, r);
+      r = j;
+    }
+  }
+}
+
+template <class Comparer>
+void T3SortYieldingList::InsertionSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r) {
+  // Each item in turn is the base and moves left past the items it orders
+  // before; each such pass yields once. Moving by swaps keeps every item in
+  // the list should a comparison raise.
+  const bool descending = fAscending[current_sort_rec.current_sort_doing];
+  for (int32_t k = l + 1; k <= r; ++k) {
+    MyYieldProcess();
+    void** const items = CheckedEntries(r);
+    base_itemnum = k;
+    comparer.SetBase(items[k], sortVar);
+    for (int32_t j = k - 1; j >= l; --j) {
+      comparison_itemnum = j;
+      const int32_t c = comparer.Compare(items[j]);
+      if (descending ? c <= 0 : c >= 0) break;
+      std::swap(items[j], items[j + 1]);
+    }
+  }
+}
 
 }  // namespace vx

@@ -15,7 +15,9 @@ namespace {
 using Row = std::array<int32_t, 3>;
 
 // A result list whose items are key triples; the sort variable is the column.
-class RowList : public T3SortYieldingList {
+// Its sorts run through a comparison function (Comparer()) or, typed, call
+// SetBase and Compare directly.
+class RowList : public T3SortTypedList<RowList> {
  public:
   explicit RowList(std::vector<Row>& rows) {
     for (Row& r : rows) Add(&r);
@@ -35,6 +37,12 @@ class RowList : public T3SortYieldingList {
   std::vector<Row> Rows() const {
     std::vector<Row> out;
     for (int i = 0; i < Count(); ++i) out.push_back(*static_cast<Row*>(Items(i)));
+    return out;
+  }
+  // Where each item came from: tells apart items with equal keys.
+  std::vector<const Row*> Order() const {
+    std::vector<const Row*> out;
+    for (int i = 0; i < Count(); ++i) out.push_back(static_cast<const Row*>(Items(i)));
     return out;
   }
   std::vector<int32_t> Column(int c) const {
@@ -100,6 +108,10 @@ TEST(Sortablelists, RangeIsClampedAndTooShortRangesAreLeftAlone) {
   RowList partial(part);
   partial.DoASingleSort(partial.Comparer(), 0, 1, 3);
   EXPECT_EQ(partial.Column(0), (std::vector<int32_t>{5, 2, 3, 4, 1}));
+  std::vector<Row> typedPart = Singles({5, 4, 3, 2, 1});
+  RowList typed(typedPart);
+  typed.DoATrebleSort(0, 1, 2, 1, 3);
+  EXPECT_EQ(typed.Column(0), (std::vector<int32_t>{5, 2, 3, 4, 1}));
 }
 
 // Loads the triples and the expectations that Python's sorted() gave.
@@ -140,15 +152,19 @@ TEST(Sortablelists, MultiKeySortsMatchPythonSorted) {
   for (const SortCase& c : cases) {
     std::vector<Row> rows = original;
     RowList list(rows);
-    list.SetAscending(c.dirs[0] != 0, c.dirs[1] != 0, c.dirs[2] != 0);
+    RowList typed(rows);
+    for (RowList* l : {&list, &typed}) l->SetAscending(c.dirs[0] != 0, c.dirs[1] != 0, c.dirs[2] != 0);
     int used = 1;
     if (c.kind == "single") {
       list.DoASingleSort(list.Comparer(), c.cols[0]);
+      typed.DoASingleSort(c.cols[0]);
     } else if (c.kind == "double") {
       list.DoADoubleSort(list.Comparer(), c.cols[0], c.cols[1]);
+      typed.DoADoubleSort(c.cols[0], c.cols[1]);
       used = 2;
     } else {
       list.DoATrebleSort(list.Comparer(), c.cols[0], c.cols[1], c.cols[2]);
+      typed.DoATrebleSort(c.cols[0], c.cols[1], c.cols[2]);
       used = 3;
     }
     std::vector<Row> got = list.Rows();
@@ -160,6 +176,9 @@ TEST(Sortablelists, MultiKeySortsMatchPythonSorted) {
             << c.dirs[2] << " row " << i << " key " << k;
       }
     }
+    // The typed sorts make the same comparisons: even items with equal keys
+    // end in the same order.
+    ASSERT_EQ(typed.Order(), list.Order()) << c.kind << " cols " << c.cols[0] << c.cols[1] << c.cols[2];
   }
 }
 
@@ -187,6 +206,14 @@ TEST(Sortablelists, YieldsOncePerPassAndNonYieldingListRestoresTheHook) {
   EXPECT_GT(yields, 0);
   EXPECT_EQ(yields, list.setBaseCalls);  // one yield for each partition pass
   EXPECT_LT(comparesAtLastYield, compares);
+  // The typed sort yields the same way.
+  yields = 0;
+  list.setBaseCalls = 0;
+  list.ToggledMainSortAscending();
+  list.DoASingleSort(0);
+  EXPECT_GT(yields, 0);
+  EXPECT_EQ(yields, list.setBaseCalls);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
 
   class Quiet : public T3SortNonYieldingList {
    public:
@@ -233,6 +260,19 @@ TEST(Sortablelists, ReentrantSortIsIgnoredAndStateIsRestoredAfterAThrow) {
   AYieldProcessProc();
   EXPECT_EQ(yields, 1);
   AYieldProcessProc = nullptr;
+  // The typed sorts keep the same guard and clear the busy flag after a throw.
+  int nestedTyped = -1;
+  list.onCompare = [&] {
+    if (nestedTyped < 0) {
+      int before = list.setBaseCalls;
+      list.DoASingleSort(0);
+      nestedTyped = list.setBaseCalls - before;
+    }
+    throw std::runtime_error("compare");
+  };
+  EXPECT_THROW(list.DoATrebleSort(0, 1, 2), std::runtime_error);
+  EXPECT_EQ(nestedTyped, 0);
+  EXPECT_FALSE(list.BusySorting);
   list.onCompare = nullptr;
   list.SetAscending(true, false, false);
   list.DoASingleSort(list.Comparer(), 0);

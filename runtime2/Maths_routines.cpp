@@ -9,6 +9,7 @@
 
 #include "platform/MathError.h"
 #include "runtime1/files/Mykpsmall.h"
+#include "runtime1/lists/Myfilestreamu.h"
 
 namespace vx {
 
@@ -191,9 +192,6 @@ int32_t PlaceOrMinusOne(int64_t place) {
 
 constexpr double kLnSqrtPi = 0.57236494;
 
-// The shared empty text that a new key-word entry points to.
-constexpr char16_t kEmptyText[1] = {0};
-
 }  // namespace
 
 // ---------------------------------------------------------------- keyness
@@ -224,8 +222,17 @@ float Log_Likelihood_Lancaster(int32_t f1, int32_t f2, int32_t t1, int32_t t2) {
   double e2 = static_cast<double>(static_cast<L>(a + b) * d / (static_cast<L>(c) + d));
   if (e1 == 0) e1 = MinDouble;
   if (e2 == 0) e2 = MinDouble;
-  const L ll = 2 * (a * Ln(static_cast<L>(a) / e1) + b * Ln(static_cast<L>(b) / e2));
-  return Single(ll);
+  auto term = [](double x, double e) { return x * Ln(static_cast<L>(x) / e); };
+  // The expected values lie in [MinDouble, 2^32], so a zero count's term
+  // MinDouble ln(MinDouble / e) is below 4e-321. Next to a term of at least
+  // 2^-990 that is under half the extended precision's spacing and cannot
+  // change the sum, so its logarithm is not taken.
+  auto absorbs = [](L other) { return std::fabs(other) >= 0x1p-990L; };
+  if ((f1 > 0) != (f2 > 0)) {
+    const L other = f1 > 0 ? term(a, e1) : term(b, e2);
+    if (absorbs(other)) return Single(2 * other);
+  }
+  return Single(2 * (term(a, e1) + term(b, e2)));
 }
 
 float PercentDiff(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
@@ -254,10 +261,10 @@ double LnOfCorpus(int64_t corpus) {
 
 TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
   TKeyword_entry_rec entry;
-  entry.lemma_words = std::make_unique<TMyStreamableStringlist>();
-  entry.w = kEmptyText;
-  entry.prefix_or_tag = kEmptyText;
-  entry.suffix = kEmptyText;
+  entry.lemma_words = TOwnedLemmaWords::NewEmpty();
+  entry.w = nowt;
+  entry.prefix_or_tag = nowt;
+  entry.suffix = nowt;
   // |INT32_MIN| does not fit a count: it is held as the largest one.
   auto magnitude = [](int32_t f) {
     return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{f}), std::numeric_limits<int32_t>::max()));
@@ -514,6 +521,18 @@ void ChiTailSeries(const double (&z)[kLanes], double (&sum)[kLanes]) {
   }
 }
 
+// Up to kLanes series waiting to run together; unused lanes hold z = 0,
+// which ends at the first step.
+struct ChiTailGroup {
+  double z[kLanes] = {};
+  double e[kLanes] = {};
+  size_t at[kLanes] = {};
+  int lanes = 0;
+};
+
+// z = |x| / 2 of a series lies in [0.5, 17.5]: 4 z gives 71 classes.
+constexpr size_t kChiLengthClasses = 71;
+
 }  // namespace
 
 double ChiTailP(float x) {
@@ -536,16 +555,15 @@ double ChiTailP(float x) {
 
 void ChiTailPs(std::span<const float> x, std::span<double> p) {
   if (p.size() != x.size()) throw std::invalid_argument("ChiTailPs: the spans differ in length");
-  double z[kLanes] = {};
-  double e[kLanes] = {};
-  size_t lane_of[kLanes] = {};
-  int lanes = 0;
-  auto flush = [&] {
+  // The series grows longer with z, and a group runs until its longest lane
+  // ends. Each value waits in the group of its length class (z to a quarter)
+  // and a group runs when full, so its lanes end at about the same step.
+  std::vector<ChiTailGroup> groups(kChiLengthClasses);
+  auto run = [&](ChiTailGroup& group) {
     double sum[kLanes];
-    ChiTailSeries(z, sum);
-    for (int i = 0; i < lanes; ++i) p[lane_of[i]] = 1 - sum[i] * e[i];
-    for (int i = 0; i < kLanes; ++i) z[i] = 0;
-    lanes = 0;
+    ChiTailSeries(group.z, sum);
+    for (int i = 0; i < group.lanes; ++i) p[group.at[i]] = 1 - sum[i] * group.e[i];
+    group = ChiTailGroup{};
   };
   for (size_t i = 0; i < x.size(); ++i) {
     const ChiTailStart start = StartChiTail(x[i]);
@@ -553,12 +571,15 @@ void ChiTailPs(std::span<const float> x, std::span<double> p) {
       p[i] = start.p;
       continue;
     }
-    z[lanes] = start.z;
-    e[lanes] = start.e;
-    lane_of[lanes] = i;
-    if (++lanes == kLanes) flush();
+    ChiTailGroup& group = groups[static_cast<size_t>(start.z * 4)];
+    group.z[group.lanes] = start.z;
+    group.e[group.lanes] = start.e;
+    group.at[group.lanes] = i;
+    if (++group.lanes == kLanes) run(group);
   }
-  if (lanes > 0) flush();
+  for (ChiTailGroup& group : groups) {
+    if (group.lanes > 0) run(group);
+  }
 }
 
 // ---------------------------------------------------- dispersion, evenness

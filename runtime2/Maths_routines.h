@@ -66,7 +66,7 @@ VX_EXPORT float PercentDiff(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints&
 // negative_score set when the word is rarer in the study corpus than
 // expected), BIC_Score = the positive LL - ln(t1 + t2). A failing step sets
 // LL and LogRatio to 1. lemma_words is a new empty list; w, prefix_or_tag and
-// suffix point to a shared empty text.
+// suffix point to nowt, the shared empty text.
 VX_EXPORT TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs,
                                                const Ttwo_KWlongints& totals);
 

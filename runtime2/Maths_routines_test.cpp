@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/MathError.h"
+#include "runtime1/lists/Myfilestreamu.h"
 
 namespace vx {
 namespace {
@@ -124,10 +125,8 @@ TEST(MathsKeyness, KeyWordRecordStartsEmptyAndOwnsItsLemmaList) {
   EXPECT_EQ(entry.unused_Percentdiff, 0);
   ASSERT_NE(entry.lemma_words, nullptr);
   EXPECT_EQ(entry.lemma_words->Count(), 0);
-  for (const char16_t* text : {entry.w, entry.prefix_or_tag, entry.suffix}) {
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(*text, 0);
-  }
+  // The texts are the suite's one shared empty text, not merely empty ones.
+  for (const char16_t* text : {entry.w, entry.prefix_or_tag, entry.suffix}) EXPECT_EQ(text, nowt);
   // The most negative count has no magnitude of its own: it is held as the largest.
   EXPECT_EQ(KWStatsCalculated({INT32_MIN, 3}, {10, 10}).f[0], INT32_MAX);
 }

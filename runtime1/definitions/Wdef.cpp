@@ -1239,4 +1239,26 @@ bool TMyStreamableStringlist::ReadFromStream(TStream& stream) {
   }
 }
 
+TOwnedLemmaWords TOwnedLemmaWords::NewEmpty() {
+  TOwnedLemmaWords words;
+  words.owned_ = true;
+  return words;
+}
+
+TMyStreamableStringlist* TOwnedLemmaWords::get() {
+  if (owned_ && !list_) list_ = std::make_unique<TMyStreamableStringlist>();
+  return list_.get();
+}
+
+const TMyStreamableStringlist* TOwnedLemmaWords::get() const {
+  static const TMyStreamableStringlist kEmpty;
+  if (!owned_) return nullptr;
+  return list_ ? list_.get() : &kEmpty;
+}
+
+void TOwnedLemmaWords::reset() {
+  list_.reset();
+  owned_ = false;
+}
+
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Export.h"
@@ -1250,6 +1251,42 @@ class VX_EXPORT TColoursHolder {
 
 // ---- Key-word entries ----
 
+// The lemma list a key-word entry owns: null for an entry left all zero,
+// else an empty list that the entry frees with itself. A key-word list holds
+// one entry per word and few of them ever get lemma words, so the list object
+// is made on the first access that may change it; until then a reader sees a
+// shared empty list (whose address differs from the one made later).
+class VX_EXPORT TOwnedLemmaWords {
+ public:
+  TOwnedLemmaWords() = default;
+  // Moving hands the list over: the source then owns none.
+  TOwnedLemmaWords(TOwnedLemmaWords&& other) noexcept
+      : owned_(std::exchange(other.owned_, false)), list_(std::move(other.list_)) {}
+  TOwnedLemmaWords& operator=(TOwnedLemmaWords&& other) noexcept {
+    owned_ = std::exchange(other.owned_, false);
+    list_ = std::move(other.list_);
+    return *this;
+  }
+  // An owned, empty list.
+  static TOwnedLemmaWords NewEmpty();
+
+  bool operator==(std::nullptr_t) const { return !owned_; }
+  explicit operator bool() const { return owned_; }
+  // Null when no list is owned.
+  TMyStreamableStringlist* get();
+  const TMyStreamableStringlist* get() const;
+  TMyStreamableStringlist* operator->() { return get(); }
+  const TMyStreamableStringlist* operator->() const { return get(); }
+  TMyStreamableStringlist& operator*() { return *get(); }
+  const TMyStreamableStringlist& operator*() const { return *get(); }
+  // Frees the list: the entry then owns none.
+  void reset();
+
+ private:
+  bool owned_ = false;
+  std::unique_ptr<TMyStreamableStringlist> list_;  // made on first change
+};
+
 // One key word of a key-word list (in memory only), made by
 // KWStatsCalculated. The record owns lemma_words; w, prefix_or_tag and suffix
 // point to zero-terminated texts owned elsewhere (the word, and the markup
@@ -1264,7 +1301,7 @@ struct TKeyword_entry_rec {
   bool negative_score = false;
   uint8_t spare3[3]{};
   uint8_t spare12[12]{};
-  std::unique_ptr<TMyStreamableStringlist> lemma_words;
+  TOwnedLemmaWords lemma_words;
   const char16_t* w = nullptr;
   const char16_t* prefix_or_tag = nullptr;
   const char16_t* suffix = nullptr;

@@ -138,5 +138,33 @@ TEST_F(PeriodDetails, ALineWithoutDatesGivesTodayAndNoLabel) {
   EXPECT_EQ(JulianDateStrFromTimelineData(1, empty, false), u"?\?");
 }
 
+// A key-word entry's lemma list: none in an all-zero entry, an empty one in a
+// new entry, and what is added stays with that entry alone, through a move.
+TEST(KeywordLemmaWords, OwnedListReadsEmptyAndKeepsItsOwnWords) {
+  TKeyword_entry_rec zero;
+  EXPECT_TRUE(zero.lemma_words == nullptr);
+  EXPECT_EQ(zero.lemma_words.get(), nullptr);
+
+  TKeyword_entry_rec first, second;
+  first.lemma_words = TOwnedLemmaWords::NewEmpty();
+  second.lemma_words = TOwnedLemmaWords::NewEmpty();
+  const TKeyword_entry_rec& reader = second;
+  ASSERT_FALSE(reader.lemma_words == nullptr);
+  EXPECT_EQ(reader.lemma_words->Count(), 0);
+
+  first.lemma_words->Add(u"walked");
+  first.lemma_words->Add(u"walking");
+  EXPECT_EQ(first.lemma_words->Count(), 2);
+  EXPECT_EQ(reader.lemma_words->Count(), 0);  // the other entry's list is untouched
+  second.lemma_words->Add(u"ran");
+  EXPECT_EQ(reader.lemma_words->Strings(0), u"ran");
+
+  TKeyword_entry_rec moved = std::move(first);
+  EXPECT_EQ(moved.lemma_words->Strings(1), u"walking");
+  EXPECT_TRUE(first.lemma_words == nullptr);  // a moved-from entry owns none
+  moved.lemma_words.reset();
+  EXPECT_TRUE(moved.lemma_words == nullptr);
+}
+
 }  // namespace
 }  // namespace vx

@@ -259,34 +259,56 @@ double LnOfCorpus(int64_t corpus) {
 
 }  // namespace
 
-TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
-  TKeyword_entry_rec entry;
-  entry.lemma_words = TOwnedLemmaWords::NewEmpty();
-  entry.w = nowt;
-  entry.prefix_or_tag = nowt;
-  entry.suffix = nowt;
-  // |INT32_MIN| does not fit a count: it is held as the largest one.
-  auto magnitude = [](int32_t f) {
-    return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{f}), std::numeric_limits<int32_t>::max()));
-  };
-  entry.f = {magnitude(freqs[0]), magnitude(freqs[1])};
+namespace {
+
+// The scores of a key-word entry. Any arithmetic failure gives LL and
+// LogRatio 1 and leaves the others at zero.
+struct KeynessScores {
+  float LL = 0;
+  float BIC_Score = 0;
+  float LogRatio = 0;
+  bool negative_score = false;
+};
+
+KeynessScores KeynessOf(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& f,
+                        const Ttwo_KWlongints& totals) {
   try {
-    entry.LogRatio = LogRatioOf(freqs[0], freqs[1], totals[0], totals[1]);
+    KeynessScores s;
+    s.LogRatio = LogRatioOf(freqs[0], freqs[1], totals[0], totals[1]);
     const int64_t corpus = int64_t{totals[0]} + totals[1];
     const double expected = Quotient(static_cast<double>(totals[0]) *
                                          static_cast<double>(int64_t{freqs[0]} + freqs[1]),
                                      static_cast<double>(corpus));
-    entry.LL = Log_Likelihood_Lancaster(entry.f[0], entry.f[1], totals[0], totals[1]);
-    entry.BIC_Score = Single(entry.LL - LnOfCorpus(corpus));
-    if (entry.f[0] < expected) {
-      entry.LL = -entry.LL;
-      entry.negative_score = true;
+    s.LL = Log_Likelihood_Lancaster(f[0], f[1], totals[0], totals[1]);
+    s.BIC_Score = Single(s.LL - LnOfCorpus(corpus));
+    if (f[0] < expected) {
+      s.LL = -s.LL;
+      s.negative_score = true;
     }
+    return s;
   } catch (const EMathError&) {
-    entry.LL = 1;
-    entry.LogRatio = 1;
+    return {.LL = 1, .LogRatio = 1};
   }
-  return entry;
+}
+
+}  // namespace
+
+TKeyword_entry_rec KWStatsCalculated(const Ttwo_KWlongints& freqs, const Ttwo_KWlongints& totals) {
+  // |INT32_MIN| does not fit a count: it is held as the largest one.
+  auto magnitude = [](int32_t f) {
+    return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{f}), std::numeric_limits<int32_t>::max()));
+  };
+  const Ttwo_KWlongints f{magnitude(freqs[0]), magnitude(freqs[1])};
+  const KeynessScores scores = KeynessOf(freqs, f, totals);
+  return {.f = f,
+          .LL = scores.LL,
+          .BIC_Score = scores.BIC_Score,
+          .LogRatio = scores.LogRatio,
+          .negative_score = scores.negative_score,
+          .lemma_words = TOwnedLemmaWords::NewEmpty(),
+          .w = nowt,
+          .prefix_or_tag = nowt,
+          .suffix = nowt};
 }
 
 // ---------------------------------------------------- association in one corpus
@@ -491,40 +513,40 @@ ChiTailStart StartChiTail(float x) {
 // Q(1/2, z) = 1 - e * sum z^k / ((s+1)...(s+k)) for kLanes values at once.
 // Each term depends on the one before, so one series alone waits on its
 // division at every step; independent series run side by side fill those
-// waits. Every lane does exactly the arithmetic of a series run alone: a
-// lane that has ended keeps its sum while the others go on. Once k is past z
-// the terms only shrink, so the first term that leaves the sum unchanged
-// ends the series with the same sum as running on until the terms vanish.
-constexpr int kLanes = 8;
+// waits. Every lane does exactly the arithmetic of a series run alone. Once
+// k is past z each term is smaller than the one before, so the first term
+// that leaves a lane's sum unchanged ends that series, and every later term
+// leaves it unchanged too: the lanes can all go on until the last one ends,
+// with the sums a series run alone stops at.
+// The lanes are held in pairs, a vector type of two doubles, so each step
+// of two series is one instruction per operation.
+using LanePair = double __attribute__((vector_size(2 * sizeof(double))));
+using LanePairMask = int64_t __attribute__((vector_size(2 * sizeof(int64_t))));
+constexpr int kLanePairs = 8;
+constexpr int kLanes = 2 * kLanePairs;
 
-void ChiTailSeries(const double (&z)[kLanes], double (&sum)[kLanes]) {
-  double term[kLanes];
-  bool ended[kLanes];
-  for (int i = 0; i < kLanes; ++i) {
-    term[i] = 1;
-    sum[i] = 1;
-    ended[i] = false;
-  }
+void ChiTailSeries(const LanePair (&z)[kLanePairs], LanePair (&sum)[kLanePairs]) {
+  LanePair term[kLanePairs];
+  for (int i = 0; i < kLanePairs; ++i) term[i] = sum[i] = LanePair{1, 1};
   double k = kChiSeriesS;
   for (;;) {
     MyYieldProcess();
     k += 1;
-    bool all_ended = true;
-    for (int i = 0; i < kLanes; ++i) {
+    LanePairMask ended = {-1, -1};
+    for (int i = 0; i < kLanePairs; ++i) {
       term[i] = term[i] * z[i] / k;
-      const double next = sum[i] + term[i];
-      ended[i] = ended[i] || (next == sum[i] && k > z[i]);
-      sum[i] = ended[i] ? sum[i] : next;
-      all_ended = all_ended && ended[i];
+      const LanePair next = sum[i] + term[i];
+      ended &= (next == sum[i]) & (z[i] < k);
+      sum[i] = next;
     }
-    if (all_ended) break;
+    if (ended[0] != 0 && ended[1] != 0) return;
   }
 }
 
 // Up to kLanes series waiting to run together; unused lanes hold z = 0,
 // which ends at the first step.
 struct ChiTailGroup {
-  double z[kLanes] = {};
+  LanePair z[kLanePairs] = {};
   double e[kLanes] = {};
   size_t at[kLanes] = {};
   int lanes = 0;
@@ -560,9 +582,9 @@ void ChiTailPs(std::span<const float> x, std::span<double> p) {
   // and a group runs when full, so its lanes end at about the same step.
   std::vector<ChiTailGroup> groups(kChiLengthClasses);
   auto run = [&](ChiTailGroup& group) {
-    double sum[kLanes];
+    LanePair sum[kLanePairs];
     ChiTailSeries(group.z, sum);
-    for (int i = 0; i < group.lanes; ++i) p[group.at[i]] = 1 - sum[i] * group.e[i];
+    for (int i = 0; i < group.lanes; ++i) p[group.at[i]] = 1 - sum[i / 2][i % 2] * group.e[i];
     group = ChiTailGroup{};
   };
   for (size_t i = 0; i < x.size(); ++i) {
@@ -572,7 +594,7 @@ void ChiTailPs(std::span<const float> x, std::span<double> p) {
       continue;
     }
     ChiTailGroup& group = groups[static_cast<size_t>(start.z * 4)];
-    group.z[group.lanes] = start.z;
+    group.z[group.lanes / 2][group.lanes % 2] = start.z;
     group.e[group.lanes] = start.e;
     group.at[group.lanes] = i;
     if (++group.lanes == kLanes) run(group);

@@ -1239,12 +1239,6 @@ bool TMyStreamableStringlist::ReadFromStream(TStream& stream) {
   }
 }
 
-TOwnedLemmaWords TOwnedLemmaWords::NewEmpty() {
-  TOwnedLemmaWords words;
-  words.owned_ = true;
-  return words;
-}
-
 TMyStreamableStringlist* TOwnedLemmaWords::get() {
   if (owned_ && !list_) list_ = std::make_unique<TMyStreamableStringlist>();
   return list_.get();

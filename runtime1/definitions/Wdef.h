@@ -1268,7 +1268,11 @@ class VX_EXPORT TOwnedLemmaWords {
     return *this;
   }
   // An owned, empty list.
-  static TOwnedLemmaWords NewEmpty();
+  static TOwnedLemmaWords NewEmpty() {
+    TOwnedLemmaWords words;
+    words.owned_ = true;
+    return words;
+  }
 
   bool operator==(std::nullptr_t) const { return !owned_; }
   explicit operator bool() const { return owned_; }

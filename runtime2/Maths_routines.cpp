@@ -514,10 +514,10 @@ ChiTailStart StartChiTail(float x) {
 // Each term depends on the one before, so one series alone waits on its
 // division at every step; independent series run side by side fill those
 // waits. Every lane does exactly the arithmetic of a series run alone. Once
-// k is past z each term is smaller than the one before, so the first term
-// that leaves a lane's sum unchanged ends that series, and every later term
-// leaves it unchanged too: the lanes can all go on until the last one ends,
-// with the sums a series run alone stops at.
+// k is past z no term is larger than the one before, so the first term that
+// leaves a lane's sum unchanged ends that series, and every later term leaves
+// it unchanged too: the lanes can all go on until the last one ends, with the
+// sums a series run alone stops at.
 // The lanes are held in pairs, a vector type of two doubles, so each step
 // of two series is one instruction per operation.
 using LanePair = double __attribute__((vector_size(2 * sizeof(double))));

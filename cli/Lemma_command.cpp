@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "cli/Text_files.h"
 #include "lemmatiser/VX7VerbexLemmatiser.h"
 #include "platform/CaseMapping.h"
 #include "platform/CharTypes.h"
 #include "platform/Files.h"
 #include "platform/SharedLibrary.h"
-#include "platform/TextEncoding.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -30,7 +30,6 @@ namespace {
 
 constexpr uint8_t kSlot = 0;          // the word-list tool's slot
 constexpr uint32_t kLocale = 0x0409;  // upper-casing of case-insensitive loads
-constexpr uint64_t kMaxTextBytes = 1ull << 30;
 
 struct Options {
   std::u16string list;
@@ -87,18 +86,6 @@ class Lemmatiser {
   LoadedOneFn loaded_one_ = nullptr;
   FoundInTheListFn found_in_the_list_ = nullptr;
 };
-
-// A text file as UTF-16: by its byte-order mark, else as UTF-8 when it is
-// well-formed UTF-8, else in the system code page.
-bool ReadText(const std::u16string& path, std::u16string& text) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, kMaxTextBytes)) return false;
-  if (DetectTextEncoding(bytes) == teAnsi && IsWellFormedUtf8(bytes))
-    text = DecodeTextAs(bytes, teUtf8);
-  else
-    text = DecodeText(bytes);
-  return true;
-}
 
 // Runs of letters, with the marks that follow a letter.
 std::vector<std::u16string> Words(const std::u16string& text) {
@@ -168,7 +155,7 @@ int RunLemmaCommand(int argc, char** argv) {
     return 0;
   }
   std::u16string text;
-  if (!ReadText(o.text, text)) {
+  if (!cli::ReadTextFile(o.text, text)) {
     std::fprintf(stderr, "verbex: cannot read %s\n", Utf16ToFileName(o.text).c_str());
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VerbexVersion.h"
+#include "cli/Concord_command.h"
 #include "cli/Lemma_command.h"
 #include "cli/Stats_commands.h"
 #include "runtime1/lists/My_types_mini.h"
@@ -22,6 +23,7 @@ void PrintHelp() {
       "\n"
       "Commands:\n"
       "%s"
+      "%s"
       "  keyness F1 F2 T1 T2\n"
       "      key-word scores of a word found F1 times in a text of T1 words and\n"
       "      F2 times in a reference corpus of T2 words\n"
@@ -29,7 +31,7 @@ void PrintHelp() {
       "      association scores of a node word (frequency F1) and a collocate\n"
       "      (F2) found J times together in a corpus of N words, S window\n"
       "      positions around each node (default 1)\n",
-      vx::kLemmaCommandHelp);
+      vx::kLemmaCommandHelp, vx::cli::kConcordCommandHelp);
 }
 
 }  // namespace
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(argv[1], "lemma") == 0) return vx::RunLemmaCommand(argc - 1, argv + 1);
+  if (std::strcmp(argv[1], "concord") == 0) return vx::cli::RunConcord(argc - 1, argv + 1);
   if (std::strcmp(argv[1], "keyness") == 0) return vx::cli::RunKeyness(argc - 2, argv + 2);
   if (std::strcmp(argv[1], "assoc") == 0) return vx::cli::RunAssoc(argc - 2, argv + 2);
   std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);

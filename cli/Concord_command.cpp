@@ -1,0 +1,291 @@
+#include "cli/Concord_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "cli/Text_files.h"
+#include "platform/CharTypes.h"
+#include "platform/Exception.h"
+#include "platform/UString.h"
+#include "runtime1/search/Search_engines.h"
+#include "runtime1/text/My_string_functions.h"
+
+namespace vx::cli {
+
+const char* const kConcordCommandHelp =
+    "  concord --search WORDS [--case] [--context N] [--count] FILE...\n"
+    "               find each search word of WORDS (split at \"/\", with the\n"
+    "               suite's wildcards) in UTF-8 or UTF-16 texts; print one line\n"
+    "               per hit: file, position, left context, hit, right context\n"
+    "               (N characters each, default 40), TAB-separated; then each\n"
+    "               word, a TAB and its hits, and \"words\", a TAB and the word\n"
+    "               count of all the texts; --count prints only the counts\n";
+
+namespace {
+
+constexpr uint32_t kLocale = 0x0409;
+constexpr size_t kDefaultContext = 40;
+constexpr size_t kMaxContext = 100000;
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+// Whether index i (0 < i < size) falls between the two halves of a pair.
+bool SplitsPair(std::u16string_view text, size_t i) {
+  return i > 0 && i < text.size() && IsLowSurrogate(text[i]) && IsHighSurrogate(text[i - 1]);
+}
+
+// Standard output gathered into large blocks; remembers a failed write.
+class TOutput {
+ public:
+  TOutput() { buffer_.reserve(kBlock + 4096); }
+  TOutput(const TOutput&) = delete;
+  TOutput& operator=(const TOutput&) = delete;
+
+  void Bytes(std::string_view s) {
+    buffer_.append(s);
+    Spill();
+  }
+  void Char(char c) { buffer_.push_back(c); }
+  void Number(int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    buffer_.append(digits, end);
+  }
+  // UTF-8, with every control character shown as a space so that a hit's
+  // line stays one line; a lone surrogate becomes U+FFFD.
+  void Text(std::u16string_view s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+      char32_t c = s[i];
+      if (c < 0x80) {
+        buffer_.push_back(c < 0x20 ? ' ' : static_cast<char>(c));
+        continue;
+      }
+      if (IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1])) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00u);
+      } else if (c >= 0xD800 && c <= 0xDFFF) {
+        c = 0xFFFD;
+      }
+      Utf8(c);
+    }
+    Spill();
+  }
+  // Writes what is gathered; false once any write has failed.
+  bool Flush() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) failed_ = true;
+    buffer_.clear();
+    if (std::fflush(stdout) != 0) failed_ = true;
+    return !failed_;
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 20;
+
+  void Utf8(char32_t c) {
+    if (c < 0x800) {
+      buffer_.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    } else {
+      if (c < 0x10000) {
+        buffer_.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      } else {
+        buffer_.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        buffer_.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      }
+      buffer_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    }
+    buffer_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  void Spill() {
+    if (buffer_.size() >= kBlock) Flush();
+  }
+
+  std::string buffer_;
+  bool failed_ = false;
+};
+
+struct Options {
+  std::u16string search;
+  bool caseSensitive = false;
+  bool countOnly = false;
+  size_t context = kDefaultContext;
+  std::vector<const char*> files;
+};
+
+bool ParseContext(const char* text, size_t& value) {
+  const char* end = text + std::strlen(text);
+  const auto [at, error] = std::from_chars(text, end, value);
+  return error == std::errc() && at == end && at != text && value <= kMaxContext;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  bool searchGiven = false;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (optionsEnded || arg.substr(0, 2) != "--") {
+      o.files.push_back(argv[i]);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--search" && hasValue) {
+      o.search = Utf8ToUtf16(argv[++i]);
+      searchGiven = true;
+    } else if (arg == "--context" && hasValue) {
+      if (!ParseContext(argv[++i], o.context)) return false;
+    } else if (arg == "--case") {
+      o.caseSensitive = true;
+    } else if (arg == "--count") {
+      o.countOnly = true;
+    } else {
+      return false;
+    }
+  }
+  return searchGiven && !o.files.empty();
+}
+
+// One concordance line: file, 1-based position, left context, hit, right context.
+void PrintLine(TOutput& out, std::string_view file, std::u16string_view text, const TConcordHit& hit,
+               size_t context) {
+  const TConcordSpan s = ConcordSpan(text, hit.position, hit.length, context);
+  out.Bytes(file);
+  out.Char('\t');
+  out.Number(static_cast<int64_t>(hit.position) + 1);
+  out.Char('\t');
+  out.Text(text.substr(s.leftStart, s.hitStart - s.leftStart));
+  out.Char('\t');
+  out.Text(text.substr(s.hitStart, s.hitEnd - s.hitStart));
+  out.Char('\t');
+  out.Text(text.substr(s.hitEnd, s.rightEnd - s.hitEnd));
+  out.Char('\n');
+}
+
+void PrintCounts(TOutput& out, const TConcordancer& c, int64_t words) {
+  for (int32_t w = 0; w < c.WordCount(); ++w) {
+    out.Text(c.Typed(w));
+    out.Char('\t');
+    out.Number(c.Hits(w));
+    out.Char('\n');
+  }
+  out.Bytes("words\t");
+  out.Number(words);
+  out.Char('\n');
+}
+
+}  // namespace
+
+TConcordSpan ConcordSpan(std::u16string_view text, size_t hitStart, size_t hitLength, size_t context) {
+  const size_t n = text.size();
+  TConcordSpan s;
+  s.hitStart = std::min(hitStart, n);
+  s.hitEnd = s.hitStart + std::min(hitLength, n - s.hitStart);
+  if (SplitsPair(text, s.hitStart)) --s.hitStart;
+  if (SplitsPair(text, s.hitEnd)) ++s.hitEnd;
+  s.leftStart = s.hitStart;
+  for (size_t k = 0; k < context && s.leftStart > 0; ++k) s.leftStart -= SplitsPair(text, s.leftStart - 1) ? 2 : 1;
+  s.rightEnd = s.hitEnd;
+  for (size_t k = 0; k < context && s.rightEnd < n; ++k) s.rightEnd += SplitsPair(text, s.rightEnd + 1) ? 2 : 1;
+  return s;
+}
+
+TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid)
+    : lcid_(lcid),
+      items_(std::make_unique<TSearchWordItems>(TIgnore_tag_type{}, lcid, true)),
+      engine_(std::make_unique<TSearchAndDoEngine>(true, true, lcid)) {
+  items_->AddedSearchWords(std::u16string(typed));
+  for (int32_t w = 0; w < items_->Count(); ++w) {
+    if (caseSensitive) {
+      TMySearchFlags flags = items_->GetAFlag(w);
+      flags.Include(myCaseIsSensitive);
+      items_->SetAFlag(w, flags);
+    }
+  }
+  hits_.assign(static_cast<size_t>(items_->Count()), 0);
+}
+
+TConcordancer::~TConcordancer() = default;
+
+int32_t TConcordancer::WordCount() const { return items_->Count(); }
+
+const std::u16string& TConcordancer::Typed(int32_t word) const { return items_->GetPtr(word)->typed_in_text; }
+
+int64_t TConcordancer::Search(const std::u16string& fileName, std::u16string_view text,
+                              const std::function<void(const TConcordHit&)>& onHit) {
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()) / 2)
+    throw Exception(u"text too long to search: " + fileName);
+  const auto n = static_cast<int32_t>(text.size());
+  // The type array is built once per text and handed to the engine, which
+  // then searches it for every word without classifying anything again.
+  types_.resize(text.size() + 2);
+  types_[text.size()] = types_[text.size() + 1] = 0;
+  GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, text.data(), n, types_.data());
+
+  int32_t word = 0;
+  int64_t words = 0;
+  auto found = [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
+    ++hits_[static_cast<size_t>(word)];
+    if (onHit) {
+      onHit({word, static_cast<size_t>(r.hit_pos_in_characters), static_cast<size_t>(r.exact_hit_len),
+             static_cast<size_t>(r.hit_characters), r.count_stats.number[0]});
+    }
+    return true;
+  };
+  auto counted = [&](TSearchAndDoEngine*, TSearchStatsRec& stats) { words = stats.number[0]; };
+  engine_->PrepareForConcordancing(fileName, text.data(), types_.data(), types_.data() + n + 1, n * 2, n, 0,
+                                   false, found, counted);
+  engine_->SetBufferDetailsStart(types_.data());
+  for (word = 0; word < items_->Count(); ++word) {
+    engine_->ClearChunkTextStats();
+    engine_->SearchAndDo(items_->GetPtr(word), word);
+  }
+  return words;
+}
+
+int RunConcord(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fprintf(stderr,
+                 "usage: verbex concord --search WORDS [--case] [--context N] [--count] FILE...\n"
+                 "       (N from 0 to %zu)\n",
+                 kMaxContext);
+    return 2;
+  }
+  TConcordancer concordancer(o.search, o.caseSensitive, kLocale);
+  if (concordancer.WordCount() == 0) {
+    std::fprintf(stderr, "verbex: nothing to search for in \"%s\"\n", Utf16ToUtf8(o.search).c_str());
+    return 2;
+  }
+  TOutput out;
+  int status = 0;
+  int64_t words = 0;
+  std::u16string text;
+  for (const char* file : o.files) {
+    const std::u16string path = FileNameToUtf16(file);
+    if (!ReadTextFile(path, text)) {
+      out.Flush();
+      std::fprintf(stderr, "verbex: cannot read %s\n", file);
+      status = 1;
+      continue;
+    }
+    std::function<void(const TConcordHit&)> line;
+    if (!o.countOnly) line = [&](const TConcordHit& hit) { PrintLine(out, file, text, hit, o.context); };
+    try {
+      words += concordancer.Search(path, text, line);
+    } catch (const std::exception& e) {
+      out.Flush();
+      std::fprintf(stderr, "verbex: %s\n", e.what());
+      status = 1;
+    }
+  }
+  PrintCounts(out, concordancer, words);
+  if (!out.Flush()) {
+    std::fprintf(stderr, "verbex: the output could not be written\n");
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace vx::cli

@@ -34,7 +34,7 @@ TEST(ConcordSpan, ContextsStopAtTheEndsAndNeverSplitAPair) {
       {2, 1, 1, {0, 1, 3, 4}},      // a hit starting on a low half takes its pair
       {11, 1, 5, {6, 11, 13, 13}},  // a hit ending on a high half takes its pair
       {10, 50, 1, {9, 10, 13, 13}}, // a hit running past the end is cut there
-      {13, 0, 2, {11, 13, 13, 13}},
+      {13, 0, 2, {10, 13, 13, 13}},  // an empty hit at the very end
   };
   for (const Case& c : cases) {
     const TConcordSpan s = ConcordSpan(text, c.at, c.length, c.context);

@@ -1,9 +1,24 @@
 #include "platform/UString.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vx {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+
+// The number of ASCII bytes at the start of `in`, tested eight at a time:
+// texts are mostly ASCII, and this lets the decoders skip the sequence logic.
+size_t AsciiPrefix(std::string_view in) {
+  size_t i = 0;
+  for (uint64_t word; i + 8 <= in.size(); i += 8) {
+    std::memcpy(&word, in.data() + i, 8);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+  return i;
+}
 
 // Decodes one well-formed UTF-8 sequence at the start of `in`. Returns its
 // length in bytes and stores the code point, or returns 0 when the bytes at
@@ -109,15 +124,27 @@ std::u16string DecodeUtf8With(std::string_view in, Bad bad) {
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   // Maximal-subpart replacement: a truncated but valid prefix of a sequence
-  // becomes a single U+FFFD, as the Unicode standard recommends.
-  std::u16string out;
-  out.reserve(utf8.size());
+  // becomes a single U+FFFD, as the Unicode standard recommends. No byte
+  // gives more than one unit (a four-byte sequence gives two), so the text
+  // never outgrows a string of the input's length.
+  std::u16string out(utf8.size(), u'\0');
+  char16_t* dst = out.data();
   size_t i = 0;
   while (i < utf8.size()) {
+    const size_t run = AsciiPrefix(utf8.substr(i));
+    for (size_t k = 0; k < run; ++k) dst[k] = static_cast<unsigned char>(utf8[i + k]);
+    dst += run;
+    i += run;
+    if (i == utf8.size()) break;
     char32_t cp;
     size_t len = DecodeUtf8(utf8.substr(i), cp);
     if (len != 0) {
-      AppendUtf16(out, cp);
+      if (cp < 0x10000) {
+        *dst++ = static_cast<char16_t>(cp);
+      } else {
+        *dst++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+        *dst++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+      }
       i += len;
       continue;
     }
@@ -137,9 +164,10 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
       }
       if (c < lo || c > hi) break;
     }
-    out.push_back(static_cast<char16_t>(kReplacement));
+    *dst++ = static_cast<char16_t>(kReplacement);
     i = j;
   }
+  out.resize(static_cast<size_t>(dst - out.data()));
   return out;
 }
 
@@ -153,6 +181,8 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 bool IsWellFormedUtf8(std::string_view bytes) {
   size_t i = 0;
   while (i < bytes.size()) {
+    i += AsciiPrefix(bytes.substr(i));
+    if (i == bytes.size()) break;
     char32_t cp;
     size_t len = DecodeUtf8(bytes.substr(i), cp);
     if (len == 0) return false;

@@ -11,6 +11,12 @@ TEST(UString, Utf8RoundTripsEveryPlane) {
   const std::u16string text = u"a\u00e9\u4e2d\U0001F600z";
   EXPECT_EQ(Utf16ToUtf8(text), "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80z");
   EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
+  // Long ASCII runs are taken eight bytes at a time: put the other
+  // characters at every offset of such a block.
+  std::u16string mixed;
+  for (int k = 0; k < 20; ++k) mixed += std::u16string(static_cast<size_t>(k), u'x') + text;
+  EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(mixed)), mixed);
+  EXPECT_TRUE(IsWellFormedUtf8(Utf16ToUtf8(mixed)));
 }
 
 TEST(UString, IllFormedUtf8BecomesReplacementCharacters) {
@@ -23,6 +29,7 @@ TEST(UString, IllFormedUtf8BecomesReplacementCharacters) {
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
       {"\xE4\xB8", u"\uFFFD"},                // truncated: one replacement
       {"a\x80" "b", u"a\uFFFDb"},             // stray continuation byte
+      {"0123456789abcdef\xE4\xB8", u"0123456789abcdef\uFFFD"},  // after a long ASCII run
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf8ToUtf16(c.bytes), c.expected) << c.bytes;

@@ -12,6 +12,7 @@
 #include "platform/CharTypes.h"
 #include "platform/Exception.h"
 #include "platform/UString.h"
+#include "runtime1/search/Bare_assemb3.h"
 #include "runtime1/search/Search_engines.h"
 #include "runtime1/text/My_string_functions.h"
 
@@ -148,12 +149,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 }
 
 // One concordance line: file, 1-based position, left context, hit, right context.
-void PrintLine(TOutput& out, std::string_view file, std::u16string_view text, const TConcordHit& hit,
-               size_t context) {
-  const TConcordSpan s = ConcordSpan(text, hit.position, hit.length, context);
+void PrintLine(TOutput& out, std::string_view file, const TConcordHit& hit, size_t context) {
+  const std::u16string_view text = hit.around;
+  const TConcordSpan s = ConcordSpan(text, static_cast<size_t>(hit.position - hit.aroundStart),
+                                     static_cast<size_t>(hit.length), context);
   out.Bytes(file);
   out.Char('\t');
-  out.Number(static_cast<int64_t>(hit.position) + 1);
+  out.Number(hit.position + 1);
   out.Char('\t');
   out.Text(text.substr(s.leftStart, s.hitStart - s.leftStart));
   out.Char('\t');
@@ -161,6 +163,30 @@ void PrintLine(TOutput& out, std::string_view file, std::u16string_view text, co
   out.Char('\t');
   out.Text(text.substr(s.hitEnd, s.rightEnd - s.hitEnd));
   out.Char('\n');
+}
+
+// Whether a character is white space or a control character to the engine.
+bool IsSpaceLikeChar(char16_t c) { return (CharType(CT_CTYPE1, c) & kSpaceLikeMask) != 0; }
+
+// Whether a parsed search text could match across white space: it holds
+// white space or an internal code (a space stands for any run of
+// separators, a tag or line-end code for what the text holds there, a star
+// takes any character above U+0020) other than the wildcards that match one
+// letter, one character or a run of digits.
+bool MayCrossWhiteSpace(std::u16string_view searchText) {
+  for (char16_t c : searchText) {
+    if (c == 0x001B || c == 0x001C || c == 0x001E) continue;
+    if (c == 0x001D || IsSpaceLikeChar(c)) return true;
+  }
+  return false;
+}
+
+// The last k in (from, to] where a word starts after white space: text[k - 1]
+// is white space and text[k] is not. 0 when there is none.
+size_t LastWordStart(std::u16string_view text, size_t from, size_t to) {
+  for (size_t k = to; k > from; --k)
+    if (IsSpaceLikeChar(text[k - 1]) && !IsSpaceLikeChar(text[k])) return k;
+  return 0;
 }
 
 void PrintCounts(TOutput& out, const TConcordancer& c, int64_t words) {
@@ -191,8 +217,12 @@ TConcordSpan ConcordSpan(std::u16string_view text, size_t hitStart, size_t hitLe
   return s;
 }
 
-TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid)
+TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid, size_t context,
+                             size_t pieceUnits)
     : lcid_(lcid),
+      margin_(2 * context + 2),
+      pieceUnits_(std::max<size_t>(pieceUnits, 2)),
+      wholeTexts_(false),
       items_(std::make_unique<TSearchWordItems>(TIgnore_tag_type{}, lcid, true)),
       engine_(std::make_unique<TSearchAndDoEngine>(true, true, lcid)) {
   items_->AddedSearchWords(std::u16string(typed));
@@ -202,6 +232,7 @@ TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint
       flags.Include(myCaseIsSensitive);
       items_->SetAFlag(w, flags);
     }
+    if (MayCrossWhiteSpace(items_->GetPtr(w)->search_text)) wholeTexts_ = true;
   }
   hits_.assign(static_cast<size_t>(items_->Count()), 0);
 }
@@ -212,30 +243,70 @@ int32_t TConcordancer::WordCount() const { return items_->Count(); }
 
 const std::u16string& TConcordancer::Typed(int32_t word) const { return items_->GetPtr(word)->typed_in_text; }
 
-int64_t TConcordancer::Search(const std::u16string& fileName, std::u16string_view text,
-                              const std::function<void(const TConcordHit&)>& onHit) {
-  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()) / 2)
-    throw Exception(u"text too long to search: " + fileName);
-  const auto n = static_cast<int32_t>(text.size());
-  // The type array is built once per text and handed to the engine, which
-  // then searches it for every word without classifying anything again.
-  types_.resize(text.size() + 2);
-  types_[text.size()] = types_[text.size() + 1] = 0;
-  GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, text.data(), n, types_.data());
+bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHandler& onHit, int64_t& words) {
+  words = 0;
+  TTextFileReader reader(pieceUnits_);
+  if (!reader.Open(path)) return false;
+  // text_ holds the characters from textStart on: up to margin_ already
+  // searched (for left contexts), the next piece from `from`, and beyond it
+  // at least margin_ more (for right contexts) until the file ends.
+  text_.clear();
+  int64_t textStart = 0;
+  size_t from = 0;
+  bool more = true;
+  for (;;) {
+    size_t want = from + pieceUnits_ + margin_;
+    size_t scanned = from;  // no word start lies in (from, scanned]
+    size_t to = 0;
+    for (;;) {
+      while (more && text_.size() < want) more = reader.ReadMore(text_);
+      if (!more) {
+        to = text_.size();
+        break;
+      }
+      if (!wholeTexts_ && text_.size() > from + margin_ + 1) {
+        const size_t last = text_.size() - margin_ - 1;
+        to = LastWordStart(text_, scanned, last);
+        if (to != 0) break;
+        scanned = last;
+      }
+      want = text_.size() + pieceUnits_;
+    }
+    if (to > from) words += SearchPiece(path, text_, textStart, from, to, words, onHit);
+    if (!more) return true;
+    const size_t keep = to > margin_ ? to - margin_ : 0;
+    text_.erase(0, keep);
+    textStart += static_cast<int64_t>(keep);
+    from = to - keep;
+  }
+}
 
+int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_view text, int64_t textStart,
+                                   size_t from, size_t to, int64_t wordsBefore, const TConcordHitHandler& onHit) {
+  const size_t n = to - from;
+  if (n > static_cast<size_t>(std::numeric_limits<int32_t>::max()) / 2)
+    throw Exception(u"too much text without white space to search at once in " + path);
+  // The type array is built once per piece and handed to the engine, which
+  // then searches it for every word without classifying anything again.
+  if (types_.size() < n + 2) types_.resize(n + 2);
+  types_[n] = types_[n + 1] = 0;
+  GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, text.data() + from, static_cast<int>(n), types_.data());
+
+  const int64_t pieceStart = textStart + static_cast<int64_t>(from);
   int32_t word = 0;
   int64_t words = 0;
   auto found = [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
     ++hits_[static_cast<size_t>(word)];
     if (onHit) {
-      onHit({word, static_cast<size_t>(r.hit_pos_in_characters), static_cast<size_t>(r.exact_hit_len),
-             static_cast<size_t>(r.hit_characters), r.count_stats.number[0]});
+      onHit({word, pieceStart + r.hit_pos_in_characters, r.exact_hit_len, r.hit_characters,
+             wordsBefore + r.count_stats.number[0], text, textStart});
     }
     return true;
   };
   auto counted = [&](TSearchAndDoEngine*, TSearchStatsRec& stats) { words = stats.number[0]; };
-  engine_->PrepareForConcordancing(fileName, text.data(), types_.data(), types_.data() + n + 1, n * 2, n, 0,
-                                   false, found, counted);
+  // No file size: this command shows no percentages.
+  engine_->PrepareForConcordancing(path, text.data() + from, types_.data(), types_.data() + n + 1, 0,
+                                   static_cast<int32_t>(n), 0, false, found, counted);
   engine_->SetBufferDetailsStart(types_.data());
   for (word = 0; word < items_->Count(); ++word) {
     engine_->ClearChunkTextStats();
@@ -253,7 +324,7 @@ int RunConcord(int argc, char** argv) {
                  kMaxContext);
     return 2;
   }
-  TConcordancer concordancer(o.search, o.caseSensitive, kLocale);
+  TConcordancer concordancer(o.search, o.caseSensitive, kLocale, o.countOnly ? 0 : o.context);
   if (concordancer.WordCount() == 0) {
     std::fprintf(stderr, "verbex: nothing to search for in \"%s\"\n", Utf16ToUtf8(o.search).c_str());
     return 2;
@@ -261,24 +332,22 @@ int RunConcord(int argc, char** argv) {
   TOutput out;
   int status = 0;
   int64_t words = 0;
-  std::u16string text;
   for (const char* file : o.files) {
-    const std::u16string path = FileNameToUtf16(file);
-    if (!ReadTextFile(path, text)) {
-      out.Flush();
-      std::fprintf(stderr, "verbex: cannot read %s\n", file);
-      status = 1;
-      continue;
-    }
-    std::function<void(const TConcordHit&)> line;
-    if (!o.countOnly) line = [&](const TConcordHit& hit) { PrintLine(out, file, text, hit, o.context); };
+    TConcordHitHandler line;
+    if (!o.countOnly) line = [&](const TConcordHit& hit) { PrintLine(out, file, hit, o.context); };
+    int64_t fileWords = 0;
     try {
-      words += concordancer.Search(path, text, line);
+      if (!concordancer.SearchFile(FileNameToUtf16(file), line, fileWords)) {
+        out.Flush();
+        std::fprintf(stderr, "verbex: cannot read %s\n", file);
+        status = 1;
+      }
     } catch (const std::exception& e) {
       out.Flush();
       std::fprintf(stderr, "verbex: %s\n", e.what());
       status = 1;
     }
+    words += fileWords;
   }
   PrintCounts(out, concordancer, words);
   if (!out.Flush()) {

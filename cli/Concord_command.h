@@ -30,20 +30,35 @@ struct TConcordSpan {
 };
 TConcordSpan ConcordSpan(std::u16string_view text, size_t hitStart, size_t hitLength, size_t context);
 
-// One hit as the engine reports it.
+// One hit as the engine reports it, with the text around it.
 struct TConcordHit {
   int32_t word;         // index of the search word
-  size_t position;      // 0-based index of the hit's first character
-  size_t exactLength;   // characters the search text covered
-  size_t length;        // the hit with the rest of its word when not bounded at right
-  int32_t wordsBefore;  // the engine's word count at the hit's first character
+  int64_t position;     // 0-based index of the hit's first character in the text
+  int32_t exactLength;  // characters the search text covered
+  int32_t length;       // the hit with the rest of its word when not bounded at right
+  int64_t wordsBefore;  // the engine's word count of the text at the hit's first character
+  // Part of the text holding the hit and, as far as the text goes, the
+  // context asked for on either side; around[0] is character aroundStart.
+  std::u16string_view around;
+  int64_t aroundStart;
 };
+using TConcordHitHandler = std::function<void(const TConcordHit&)>;
 
 // Typed search words (split at slashes and parsed as the suite's tools do)
-// and the engine that looks for them, one text after another.
+// and the engine that looks for them, one text file after another.
+//
+// A file is read, classified and searched a piece at a time, so that memory
+// stays small however long the text. A piece ends where a word starts after
+// white space; since a hit of a word without spaces, line-end codes or tags
+// never holds white space, no hit can straddle two pieces, and the word
+// counts of the pieces add up to the count of the whole text. Words that
+// could match across white space make the whole text one piece.
 class TConcordancer {
  public:
-  TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid);
+  // `context`: characters wanted on each side of a hit; `pieceUnits`: the
+  // usual length of a piece in UTF-16 units.
+  TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid, size_t context,
+                size_t pieceUnits = size_t{1} << 16);
   ~TConcordancer();
   TConcordancer(const TConcordancer&) = delete;
   TConcordancer& operator=(const TConcordancer&) = delete;
@@ -54,18 +69,27 @@ class TConcordancer {
   // Hits of each word over every text searched so far.
   int64_t Hits(int32_t word) const { return hits_[static_cast<size_t>(word)]; }
 
-  // Searches one text for every word in turn, calling `onHit` for each hit in
-  // text order per word (may be empty to count only). Returns the engine's
-  // word count of the text: the word starts it passed (white space or a
-  // control character followed by another character).
-  int64_t Search(const std::u16string& fileName, std::u16string_view text,
-                 const std::function<void(const TConcordHit&)>& onHit);
+  // Searches one text file for every word, calling `onHit` (may be empty)
+  // for each hit, piece after piece and within a piece word after word.
+  // `words` receives the engine's word count of the text: the word starts it
+  // passed (white space or a control character followed by another
+  // character). False when the file cannot be read; an exception when the
+  // engine fails.
+  bool SearchFile(const std::u16string& path, const TConcordHitHandler& onHit, int64_t& words);
 
  private:
+  // Searches text[from, to) for every word; returns its word count.
+  int64_t SearchPiece(const std::u16string& path, std::u16string_view text, int64_t textStart, size_t from,
+                      size_t to, int64_t wordsBefore, const TConcordHitHandler& onHit);
+
   uint32_t lcid_;
+  size_t margin_;      // units kept on each side of a piece for the contexts
+  size_t pieceUnits_;
+  bool wholeTexts_;    // some word may match across white space
   std::unique_ptr<TSearchWordItems> items_;
   std::unique_ptr<TSearchAndDoEngine> engine_;
-  std::vector<uint16_t> types_;  // the current text's type entries, reused from text to text
+  std::vector<uint16_t> types_;  // the current piece's type entries, reused
+  std::u16string text_;          // the characters read and still needed, reused
   std::vector<int64_t> hits_;
 };
 

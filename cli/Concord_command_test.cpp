@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -47,72 +48,115 @@ TEST(ConcordSpan, ContextsStopAtTheEndsAndNeverSplitAPair) {
 
 // ---- reading texts ----
 
-class ReadTextFileTest : public TempFolderTest {};
+class TextFilesTest : public TempFolderTest {};
 
-TEST_F(ReadTextFileTest, ByteOrderMarksAndUnmarkedText) {
-  const std::u16string want = u"caf\u00E9 \U0001D49C";
+TEST_F(TextFilesTest, ByteOrderMarksAndUnmarkedTextInBlocksOfAnySize) {
+  // U+FEFF inside the text is a character, not a mark; the pair and the
+  // two-byte UTF-8 character are cut by small blocks.
+  const std::u16string want = u"caf\u00E9 \U0001D49C\uFEFFz";
   const struct {
     const char* name;
     std::string bytes;
   } files[] = {
-      {"utf8", "caf\xC3\xA9 \xF0\x9D\x92\x9C"},
-      {"utf8bom", "\xEF\xBB\xBF" "caf\xC3\xA9 \xF0\x9D\x92\x9C"},
-      {"le", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0 \0\x35\xD8\x9C\xDC", 16)},
-      {"be", std::string("\xFE\xFF\0c\0a\0f\0\xE9\0 \xD8\x35\xDC\x9C", 16)},
+      {"utf8", "caf\xC3\xA9 \xF0\x9D\x92\x9C\xEF\xBB\xBFz"},
+      {"utf8bom", "\xEF\xBB\xBF" "caf\xC3\xA9 \xF0\x9D\x92\x9C\xEF\xBB\xBFz"},
+      {"le", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0 \0\x35\xD8\x9C\xDC\xFF\xFEz\0", 20)},
+      {"be", std::string("\xFE\xFF\0c\0a\0f\0\xE9\0 \xD8\x35\xDC\x9C\xFE\xFF\0z", 20)},
   };
   for (const auto& f : files) {
-    std::u16string text;
-    ASSERT_TRUE(ReadTextFile(WriteBytes(f.name, f.bytes), text)) << f.name;
-    EXPECT_EQ(text, want) << f.name;
+    for (size_t block : {1, 2, 3, 5, 64}) {
+      TTextFileReader reader(block);
+      ASSERT_TRUE(reader.Open(WriteBytes(f.name, f.bytes))) << f.name;
+      std::u16string text;
+      while (reader.ReadMore(text)) {
+      }
+      EXPECT_EQ(text, want) << f.name << " in blocks of " << block;
+    }
   }
   std::u16string text;
-  ASSERT_TRUE(ReadTextFile(WriteBytes("cp1252", "caf\xE9"), text));  // not UTF-8: the system code page
-  EXPECT_EQ(text, u"caf\u00E9");
+  // Not UTF-8 as a whole (the bad byte comes late): the system code page.
+  ASSERT_TRUE(ReadTextFile(WriteBytes("cp1252", "caf\xC3\xA9 caf\xE9"), text));
+  EXPECT_EQ(text, u"caf\u00C3\u00A9 caf\u00E9");
+  // Marked UTF-8 stays UTF-8; a sequence cut by the end is one U+FFFD.
+  ASSERT_TRUE(ReadTextFile(WriteBytes("bad", "\xEF\xBB\xBF" "a\xE9z\xE4\xB8"), text));
+  EXPECT_EQ(text, u"a\uFFFDz\uFFFD");
   EXPECT_FALSE(ReadTextFile(Path("absent"), text));
 }
 
 // ---- the search words and the hits the engine reports ----
 
-std::vector<std::vector<int64_t>> AllHits(TConcordancer& c, const std::u16string& text, int64_t& words) {
-  std::vector<std::vector<int64_t>> hits;
-  words = c.Search(u"text", text, [&](const TConcordHit& h) {
-    hits.push_back({h.word, static_cast<int64_t>(h.position), static_cast<int64_t>(h.exactLength),
-                    static_cast<int64_t>(h.length), h.wordsBefore});
-  });
-  return hits;
-}
-
-TEST(Concordancer, HitsWithTheirLengthsAndWordCounts) {
+class ConcordancerTest : public TempFolderTest {
+ protected:
+  // word, position, exact length, length, words before; for every hit.
+  std::vector<std::vector<int64_t>> AllHits(TConcordancer& c, const std::u16string& path, int64_t& words) {
+    std::vector<std::vector<int64_t>> hits;
+    EXPECT_TRUE(c.SearchFile(path, [&](const TConcordHit& h) {
+      hits.push_back({h.word, h.position, h.exactLength, h.length, h.wordsBefore});
+    }, words));
+    return hits;
+  }
   // Word starts (a separator followed by another character) at 4, 7, 13, 18,
   // 24, 31 and 37: seven; the first word has none before it.
-  const std::u16string text = u"Love is kind; love never fails. LOVE, lovely.";
-  TConcordancer c(u"love/lov*/love", false, 0x0409);
-  ASSERT_EQ(c.WordCount(), 2);  // the repeated word is one search word
-  EXPECT_EQ(c.Typed(1), u"lov*");
-  int64_t words = 0;
-  // word, position, exact length, length with the rest of the word, words before
-  const std::vector<std::vector<int64_t>> want = {
-      {0, 0, 4, 4, 0}, {0, 14, 4, 4, 3},  {0, 32, 4, 4, 6},
-      {1, 0, 3, 4, 0}, {1, 14, 3, 4, 3},  {1, 32, 3, 4, 6}, {1, 38, 3, 6, 7},
-  };
-  EXPECT_EQ(AllHits(c, text, words), want);
-  EXPECT_EQ(words, 7);
-  EXPECT_EQ(c.Hits(0), 3);
-  EXPECT_EQ(c.Hits(1), 4);
+  const std::string kText = "Love is kind; love never fails. LOVE, lovely.";
+};
 
-  // Hits add up from text to text; an empty text has no words.
-  AllHits(c, u"", words);
-  EXPECT_EQ(words, 0);
-  AllHits(c, u"love", words);
-  EXPECT_EQ(c.Hits(0), 4);
+TEST_F(ConcordancerTest, HitsWithTheirLengthsAndWordCounts) {
+  const std::u16string path = WriteBytes("t.txt", kText);
+  // Pieces of every size give the same hits and counts.
+  for (size_t piece : {2, 3, 7, 1000}) {
+    TConcordancer c(u"love/lov*/love", false, 0x0409, 4, piece);
+    ASSERT_EQ(c.WordCount(), 2);  // the repeated word is one search word
+    EXPECT_EQ(c.Typed(1), u"lov*");
+    int64_t words = 0;
+    const auto hits = AllHits(c, path, words);
+    std::vector<std::vector<int64_t>> sorted = hits;
+    std::sort(sorted.begin(), sorted.end());
+    // word, position, exact length, length with the rest of the word, words before
+    const std::vector<std::vector<int64_t>> want = {
+        {0, 0, 4, 4, 0}, {0, 14, 4, 4, 3},  {0, 32, 4, 4, 6},
+        {1, 0, 3, 4, 0}, {1, 14, 3, 4, 3},  {1, 32, 3, 4, 6}, {1, 38, 3, 6, 7},
+    };
+    EXPECT_EQ(sorted, want) << "pieces of " << piece;
+    EXPECT_EQ(words, 7);
+    EXPECT_EQ(c.Hits(0), 3);
+    EXPECT_EQ(c.Hits(1), 4);
+    // Hits add up from text to text; an empty text has no words.
+    AllHits(c, WriteBytes("empty.txt", ""), words);
+    EXPECT_EQ(words, 0);
+    EXPECT_EQ(c.Hits(0), 3);
+  }
 }
 
-TEST(Concordancer, CaseSensitiveWordsAndNothingToSearch) {
-  TConcordancer c(u"love/lov*", true, 0x0409);
+TEST_F(ConcordancerTest, ContextsReachIntoTheNeighbouringPieces) {
+  const std::u16string path = WriteBytes("t.txt", kText);
+  auto lines = [&](size_t piece) {
+    TConcordancer c(u"love", false, 0x0409, 6, piece);
+    std::vector<std::u16string> got;
+    int64_t words = 0;
+    EXPECT_TRUE(c.SearchFile(path, [&](const TConcordHit& h) {
+      const TConcordSpan s = ConcordSpan(h.around, static_cast<size_t>(h.position - h.aroundStart),
+                                         static_cast<size_t>(h.length), 6);
+      got.push_back(std::u16string(h.around.substr(s.leftStart, s.rightEnd - s.leftStart)));
+    }, words));
+    return got;
+  };
+  const std::vector<std::u16string> want = {u"Love is ki", u"kind; love never", u"ails. LOVE, love"};
+  for (size_t piece : {2, 5, 1000}) EXPECT_EQ(lines(piece), want) << "pieces of " << piece;
+}
+
+TEST_F(ConcordancerTest, CaseSensitiveWordsPhrasesAndNothingToSearch) {
+  const std::u16string path = WriteBytes("t.txt", kText);
   int64_t words = 0;
+  TConcordancer cased(u"love/lov*", true, 0x0409, 0, 3);
   const std::vector<std::vector<int64_t>> want = {{0, 14, 4, 4, 3}, {1, 14, 3, 4, 3}, {1, 38, 3, 6, 7}};
-  EXPECT_EQ(AllHits(c, u"Love is kind; love never fails. LOVE, lovely.", words), want);
-  EXPECT_EQ(TConcordancer(u"*/  ", false, 0x0409).WordCount(), 0);
+  EXPECT_EQ(AllHits(cased, path, words), want);
+  // A phrase may match across white space: the text is searched whole even
+  // when pieces are asked to be small.
+  TConcordancer phrase(u"love never/kind", false, 0x0409, 0, 3);
+  EXPECT_EQ(AllHits(phrase, path, words), (std::vector<std::vector<int64_t>>{{0, 14, 10, 10, 3}, {1, 8, 4, 4, 2}}));
+  EXPECT_EQ(words, 7);
+  EXPECT_EQ(TConcordancer(u"*/  ", false, 0x0409, 0).WordCount(), 0);
+  EXPECT_FALSE(cased.SearchFile(Path("absent"), {}, words));
 }
 
 // ---- the King James Bible against grep and Python's re ----
@@ -169,18 +213,20 @@ class KjvConcordance : public ::testing::Test {
 };
 
 TEST_F(KjvConcordance, EngineHitsPositionsAndWordCounts) {
-  TConcordancer c(Utf8ToUtf16(TypedList()), false, 0x0409);
+  // Small pieces, so that thousands of piece boundaries are crossed.
+  TConcordancer c(Utf8ToUtf16(TypedList()), false, 0x0409, 0, 4096);
   ASSERT_EQ(c.WordCount(), static_cast<int32_t>(ref_.rows.size()));
   std::vector<KjvReference::Row> got(ref_.rows.size(), KjvReference::Row{});
-  const int64_t words = c.Search(u"kjv", text_, [&](const TConcordHit& h) {
+  int64_t words = 0;
+  ASSERT_TRUE(c.SearchFile(FileNameToUtf16(path_), [&](const TConcordHit& h) {
     auto& g = got[static_cast<size_t>(h.word)];
     const auto at = static_cast<unsigned long long>(h.position);
     ++g.count;
     g.positions += at;
     g.squares += at * at;
     g.wordsBefore += static_cast<unsigned long long>(h.wordsBefore);
-    g.lengths += h.length;
-  });
+    g.lengths += static_cast<unsigned long long>(h.length);
+  }, words));
   EXPECT_EQ(words, ref_.words);
   for (size_t w = 0; w < ref_.rows.size(); ++w) {
     const auto& want = ref_.rows[w];

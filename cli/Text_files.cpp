@@ -1,23 +1,149 @@
 #include "cli/Text_files.h"
 
+#include <algorithm>
 #include <cstdint>
 
-#include "platform/Files.h"
-#include "platform/TextEncoding.h"
+#include "platform/CodePages.h"
+#include "platform/Exception.h"
+#include "platform/FileStream.h"
 #include "platform/UString.h"
 
 namespace vx::cli {
 
 namespace {
-constexpr uint64_t kMaxTextBytes = 1ull << 30;  // keeps every index within 32 bits
+
+constexpr size_t kMaxTextUnits = size_t{1} << 30;
+
+// Where a block of UTF-8 may be cut: before the lead byte of a sequence that
+// the block does not hold whole. A lead byte always begins a new character
+// for the decoder, so the pieces decode as the whole would.
+size_t Utf8CompletePrefix(std::string_view bytes) {
+  const size_t n = bytes.size();
+  for (size_t back = 1; back <= 3 && back <= n; ++back) {
+    const auto b = static_cast<unsigned char>(bytes[n - back]);
+    if (b < 0x80) return n;
+    if (b >= 0xC0) {
+      const size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      return length > back ? n - back : n;
+    }
+  }
+  return n;
+}
+
+// Where a block in a multi-byte code page may be cut: after a byte below
+// 0x40, which is never the second byte of a double-byte character.
+size_t AnsiCompletePrefix(std::string_view bytes) {
+  if (IsSingleByteCodePage(SystemAnsiCodePage())) return bytes.size();
+  for (size_t i = bytes.size(); i > 0; --i)
+    if (static_cast<unsigned char>(bytes[i - 1]) < 0x40) return i;
+  return 0;
+}
+
+void AppendUtf16(std::string_view bytes, bool bigEndian, std::u16string& text) {
+  const size_t old = text.size();
+  text.resize(old + bytes.size() / 2);
+  char16_t* out = text.data() + old;
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const int hi = bigEndian ? 0 : 1;
+  for (size_t k = 0; k < bytes.size() / 2; ++k)
+    out[k] = static_cast<char16_t>(in[2 * k + hi] << 8 | in[2 * k + 1 - hi]);
+}
+
+}  // namespace
+
+TTextFileReader::TTextFileReader(size_t blockBytes) : blockBytes_(std::max<size_t>(blockBytes, 1)) {}
+
+TTextFileReader::~TTextFileReader() = default;
+
+bool TTextFileReader::FillPending() {
+  if (atEnd_) return false;
+  const size_t old = pending_.size();
+  pending_.resize(old + blockBytes_);
+  const int64_t got = stream_->Read(pending_.data() + old, static_cast<int64_t>(blockBytes_));
+  pending_.resize(old + static_cast<size_t>(std::max<int64_t>(got, 0)));
+  atEnd_ = got <= 0;
+  return !atEnd_;
+}
+
+size_t TTextFileReader::CompletePrefix() const {
+  switch (encoding_) {
+    case teUtf8: return Utf8CompletePrefix(pending_);
+    case teUtf16LE:
+    case teUtf16BE: return pending_.size() & ~size_t{1};
+    default: return AnsiCompletePrefix(pending_);
+  }
+}
+
+bool TTextFileReader::WholeFileIsUtf8() {
+  bool wellFormed = true;
+  while (wellFormed && FillPending()) {
+    const size_t cut = Utf8CompletePrefix(pending_);
+    wellFormed = IsWellFormedUtf8(std::string_view(pending_).substr(0, cut));
+    pending_.erase(0, cut);
+  }
+  return wellFormed && pending_.empty();
+}
+
+bool TTextFileReader::Open(const std::u16string& path) {
+  pending_.clear();
+  try {
+    stream_ = std::make_unique<TFileStream>(path, fmOpenRead);
+    atEnd_ = false;
+    // Enough bytes to see any byte-order mark.
+    while (pending_.size() < 3 && FillPending()) {
+    }
+    size_t mark = 0;
+    encoding_ = DetectTextEncoding(pending_, &mark);
+    pending_.erase(0, mark);
+    if (encoding_ == teAnsi) {
+      // An unmarked file is UTF-8 only when all of it is: look first, then
+      // read it again from the start.
+      pending_.clear();
+      stream_->SetPosition(0);
+      if (WholeFileIsUtf8()) encoding_ = teUtf8;
+      pending_.clear();
+      stream_->SetPosition(0);
+      atEnd_ = false;
+    }
+    return true;
+  } catch (const Exception&) {
+    stream_.reset();
+    atEnd_ = true;
+    return false;
+  }
+}
+
+bool TTextFileReader::ReadMore(std::u16string& text) {
+  if (!stream_) return false;
+  if (!FillPending()) {
+    // The end: whatever is left decodes as it stands (a cut sequence as
+    // U+FFFD, an odd last byte of UTF-16 dropped).
+    if (pending_.empty()) return false;
+    Decode(pending_, text);
+    pending_.clear();
+    return true;
+  }
+  const size_t cut = CompletePrefix();
+  Decode(std::string_view(pending_).substr(0, cut), text);
+  pending_.erase(0, cut);
+  return true;
+}
+
+void TTextFileReader::Decode(std::string_view bytes, std::u16string& text) {
+  switch (encoding_) {
+    case teUtf8: AppendUtf8ToUtf16(bytes, text); break;
+    case teUtf16LE: AppendUtf16(bytes, false, text); break;
+    case teUtf16BE: AppendUtf16(bytes, true, text); break;
+    default: CodePageToUtf16(SystemAnsiCodePage(), bytes, scratch_); text += scratch_; break;
+  }
 }
 
 bool ReadTextFile(const std::u16string& path, std::u16string& text) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes, kMaxTextBytes)) return false;
-  TTextEncoding encoding = DetectTextEncoding(bytes);
-  if (encoding == teAnsi && IsWellFormedUtf8(bytes)) encoding = teUtf8;
-  text = DecodeTextAs(bytes, encoding);
+  text.clear();
+  TTextFileReader reader;
+  if (!reader.Open(path)) return false;
+  while (reader.ReadMore(text))
+    if (text.size() > kMaxTextUnits) return false;
   return true;
 }
 

@@ -1,13 +1,55 @@
 #pragma once
 // Reading the texts that the example host's commands work on.
+#include <cstddef>
+#include <memory>
 #include <string>
+
+#include "platform/TextEncoding.h"
+
+namespace vx {
+class TFileStream;
+}
 
 namespace vx::cli {
 
-// A text file's characters: decoded by its byte-order mark (UTF-8, UTF-16LE,
-// UTF-16BE); without one as UTF-8 when the bytes are well-formed UTF-8,
-// otherwise in the system code page. False when the file cannot be read or
-// holds more than 1 GiB.
+// A text file read as UTF-16 a block at a time, so that a long text never
+// needs all of its bytes and characters in memory at once. The encoding is
+// the byte-order mark's (UTF-8, UTF-16LE, UTF-16BE); a file without one is
+// UTF-8 when all of it is well-formed UTF-8 (checked block by block before
+// the first character is handed out), otherwise in the system code page.
+// A character is never cut between two blocks.
+class TTextFileReader {
+ public:
+  explicit TTextFileReader(size_t blockBytes = size_t{1} << 20);
+  ~TTextFileReader();
+  TTextFileReader(const TTextFileReader&) = delete;
+  TTextFileReader& operator=(const TTextFileReader&) = delete;
+
+  // False when the file cannot be opened or read.
+  bool Open(const std::u16string& path);
+  TTextEncoding Encoding() const { return encoding_; }
+  // Appends the characters of the next block (possibly none) to `text`;
+  // false once the whole file has been handed out.
+  bool ReadMore(std::u16string& text);
+
+ private:
+  // Reads the next block onto the end of pending_; false at the end of the file.
+  bool FillPending();
+  // The length of pending_'s longest prefix that ends between two characters.
+  size_t CompletePrefix() const;
+  bool WholeFileIsUtf8();
+  void Decode(std::string_view bytes, std::u16string& text);
+
+  size_t blockBytes_;
+  std::unique_ptr<TFileStream> stream_;
+  TTextEncoding encoding_ = teAnsi;
+  std::string pending_;      // bytes read and not yet decoded
+  std::u16string scratch_;   // 8-bit text decoded, before it joins the text
+  bool atEnd_ = true;
+};
+
+// A whole text file's characters, read as TTextFileReader reads them. False
+// when the file cannot be read or holds more than 2^30 characters.
 bool ReadTextFile(const std::u16string& path, std::u16string& text);
 
 }  // namespace vx::cli

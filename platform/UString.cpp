@@ -123,12 +123,19 @@ std::u16string DecodeUtf8With(std::string_view in, Bad bad) {
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  AppendUtf8ToUtf16(utf8, out);
+  return out;
+}
+
+void AppendUtf8ToUtf16(std::string_view utf8, std::u16string& out) {
   // Maximal-subpart replacement: a truncated but valid prefix of a sequence
   // becomes a single U+FFFD, as the Unicode standard recommends. No byte
   // gives more than one unit (a four-byte sequence gives two), so the text
-  // never outgrows a string of the input's length.
-  std::u16string out(utf8.size(), u'\0');
-  char16_t* dst = out.data();
+  // never outgrows room for one unit per byte.
+  const size_t old = out.size();
+  out.resize(old + utf8.size());
+  char16_t* dst = out.data() + old;
   size_t i = 0;
   while (i < utf8.size()) {
     const size_t run = AsciiPrefix(utf8.substr(i));
@@ -168,7 +175,6 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     i = j;
   }
   out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {

@@ -17,6 +17,9 @@ namespace vx {
 // UTF-8 to UTF-16. Ill-formed sequences (overlong forms, surrogates, values
 // past U+10FFFF, truncated sequences) each become one U+FFFD.
 VX_EXPORT std::u16string Utf8ToUtf16(std::string_view utf8);
+// The same, appended to `out`: a caller that decodes block after block
+// reuses one string's memory.
+VX_EXPORT void AppendUtf8ToUtf16(std::string_view utf8, std::u16string& out);
 
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 VX_EXPORT std::string Utf16ToUtf8(std::u16string_view utf16);

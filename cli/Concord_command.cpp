@@ -33,11 +33,10 @@ constexpr uint32_t kLocale = 0x0409;
 constexpr size_t kDefaultContext = 40;
 constexpr size_t kMaxContext = 100000;
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 // Whether index i (0 < i < size) falls between the two halves of a pair.
 bool SplitsPair(std::u16string_view text, size_t i) {
-  return i > 0 && i < text.size() && IsLowSurrogate(text[i]) && IsHighSurrogate(text[i - 1]);
+  return i > 0 && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF && text[i - 1] >= 0xD800 &&
+         text[i - 1] <= 0xDBFF;
 }
 
 // Standard output gathered into large blocks; remembers a failed write.
@@ -60,19 +59,11 @@ class TOutput {
   // UTF-8, with every control character shown as a space so that a hit's
   // line stays one line; a lone surrogate becomes U+FFFD.
   void Text(std::u16string_view s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-      char32_t c = s[i];
-      if (c < 0x80) {
-        buffer_.push_back(c < 0x20 ? ' ' : static_cast<char>(c));
-        continue;
-      }
-      if (IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1])) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00u);
-      } else if (c >= 0xD800 && c <= 0xDFFF) {
-        c = 0xFFFD;
-      }
-      Utf8(c);
-    }
+    const size_t from = buffer_.size();
+    AppendUtf16ToUtf8(s, buffer_);
+    // Bytes below 0x20 occur in UTF-8 only as those control characters.
+    std::replace_if(buffer_.begin() + static_cast<std::ptrdiff_t>(from), buffer_.end(),
+                    [](char b) { return static_cast<unsigned char>(b) < 0x20; }, ' ');
     Spill();
   }
   // Writes what is gathered; false once any write has failed.
@@ -86,20 +77,6 @@ class TOutput {
  private:
   static constexpr size_t kBlock = 1 << 20;
 
-  void Utf8(char32_t c) {
-    if (c < 0x800) {
-      buffer_.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    } else {
-      if (c < 0x10000) {
-        buffer_.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      } else {
-        buffer_.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        buffer_.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      }
-      buffer_.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    }
-    buffer_.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
   void Spill() {
     if (buffer_.size() >= kBlock) Flush();
   }

@@ -180,8 +180,12 @@ void AppendUtf8ToUtf16(std::string_view utf8, std::u16string& out) {
 std::string Utf16ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size());
-  WalkUtf16(utf16, [&](char32_t cp, bool lone) { AppendUtf8(out, lone ? kReplacement : cp); });
+  AppendUtf16ToUtf8(utf16, out);
   return out;
+}
+
+void AppendUtf16ToUtf8(std::u16string_view utf16, std::string& out) {
+  WalkUtf16(utf16, [&](char32_t cp, bool lone) { AppendUtf8(out, lone ? kReplacement : cp); });
 }
 
 bool IsWellFormedUtf8(std::string_view bytes) {

@@ -23,6 +23,8 @@ VX_EXPORT void AppendUtf8ToUtf16(std::string_view utf8, std::u16string& out);
 
 // UTF-16 to UTF-8. A lone surrogate becomes U+FFFD.
 VX_EXPORT std::string Utf16ToUtf8(std::u16string_view utf16);
+// The same, appended to `out`.
+VX_EXPORT void AppendUtf16ToUtf8(std::u16string_view utf16, std::string& out);
 
 // True when the bytes are well-formed UTF-8 (no overlongs, surrogates or
 // values past U+10FFFF).

@@ -250,7 +250,7 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
       want = text_.size() + pieceUnits_;
     }
     if (to > from) words += SearchPiece(path, text_, textStart, from, to, words, onHit);
-    if (!more) return true;
+    if (!more) return !reader.Failed();
     const size_t keep = to > margin_ ? to - margin_ : 0;
     text_.erase(0, keep);
     textStart += static_cast<int64_t>(keep);

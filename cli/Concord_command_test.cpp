@@ -81,6 +81,10 @@ TEST_F(TextFilesTest, ByteOrderMarksAndUnmarkedTextInBlocksOfAnySize) {
   ASSERT_TRUE(ReadTextFile(WriteBytes("bad", "\xEF\xBB\xBF" "a\xE9z\xE4\xB8"), text));
   EXPECT_EQ(text, u"a\uFFFDz\uFFFD");
   EXPECT_FALSE(ReadTextFile(Path("absent"), text));
+  // A named pipe is refused rather than waited on or read as an empty text.
+  ASSERT_EQ(std::system(("mkfifo " + (dir_ / "pipe").string()).c_str()), 0);
+  EXPECT_FALSE(ReadTextFile(Path("pipe"), text));
+  EXPECT_FALSE(ReadTextFile(FileNameToUtf16(dir_.string()), text));  // nor a folder
 }
 
 // ---- the search words and the hits the engine reports ----

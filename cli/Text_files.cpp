@@ -6,6 +6,7 @@
 #include "platform/CodePages.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
+#include "platform/Files.h"
 #include "platform/UString.h"
 
 namespace vx::cli {
@@ -62,6 +63,8 @@ bool TTextFileReader::FillPending() {
   const int64_t got = stream_->Read(pending_.data() + old, static_cast<int64_t>(blockBytes_));
   pending_.resize(old + static_cast<size_t>(std::max<int64_t>(got, 0)));
   atEnd_ = got <= 0;
+  // Reading stops short of the size the file had: a read error, not its end.
+  if (atEnd_ && stream_->Position() < stream_->Size()) failed_ = true;
   return !atEnd_;
 }
 
@@ -86,6 +89,12 @@ bool TTextFileReader::WholeFileIsUtf8() {
 
 bool TTextFileReader::Open(const std::u16string& path) {
   pending_.clear();
+  stream_.reset();
+  atEnd_ = true;
+  failed_ = false;
+  // Only a regular file: a pipe or device cannot be read from an offset
+  // (nor twice), so it would pass for an empty text.
+  if (!RegularFileExists(path)) return false;
   try {
     stream_ = std::make_unique<TFileStream>(path, fmOpenRead);
     atEnd_ = false;
@@ -101,6 +110,7 @@ bool TTextFileReader::Open(const std::u16string& path) {
       pending_.clear();
       stream_->SetPosition(0);
       if (WholeFileIsUtf8()) encoding_ = teUtf8;
+      if (failed_) return false;
       pending_.clear();
       stream_->SetPosition(0);
       atEnd_ = false;
@@ -144,7 +154,7 @@ bool ReadTextFile(const std::u16string& path, std::u16string& text) {
   if (!reader.Open(path)) return false;
   while (reader.ReadMore(text))
     if (text.size() > kMaxTextUnits) return false;
-  return true;
+  return !reader.Failed();
 }
 
 }  // namespace vx::cli

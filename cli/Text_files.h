@@ -25,12 +25,14 @@ class TTextFileReader {
   TTextFileReader(const TTextFileReader&) = delete;
   TTextFileReader& operator=(const TTextFileReader&) = delete;
 
-  // False when the file cannot be opened or read.
+  // False when the file is no regular file or cannot be opened or read.
   bool Open(const std::u16string& path);
   TTextEncoding Encoding() const { return encoding_; }
   // Appends the characters of the next block (possibly none) to `text`;
   // false once the whole file has been handed out.
   bool ReadMore(std::u16string& text);
+  // Reading stopped before the end of the file (a read error).
+  bool Failed() const { return failed_; }
 
  private:
   // Reads the next block onto the end of pending_; false at the end of the file.
@@ -46,6 +48,7 @@ class TTextFileReader {
   std::string pending_;      // bytes read and not yet decoded
   std::u16string scratch_;   // 8-bit text decoded, before it joins the text
   bool atEnd_ = true;
+  bool failed_ = false;
 };
 
 // A whole text file's characters, read as TTextFileReader reads them. False

@@ -127,6 +127,11 @@ bool FileExists(std::u16string_view path) {
   return StatPath(path, st) && !S_ISDIR(st.st_mode);
 }
 
+bool RegularFileExists(std::u16string_view path) {
+  struct stat st;
+  return StatPath(path, st) && S_ISREG(st.st_mode);
+}
+
 bool DirectoryExists(std::u16string_view path) {
   struct stat st;
   return StatPath(path, st) && S_ISDIR(st.st_mode);

@@ -35,6 +35,9 @@ VX_EXPORT std::string ToSystemPath(std::u16string_view path);
 // True for an existing file that is not a folder (links are followed).
 VX_EXPORT bool FileExists(std::u16string_view path);
 VX_EXPORT bool DirectoryExists(std::u16string_view path);
+// True for an existing regular file (links are followed): not a folder,
+// pipe, socket or device, so that it can be read from any offset and to its end.
+VX_EXPORT bool RegularFileExists(std::u16string_view path);
 // Size in bytes of a file; -1 when it is missing or a folder.
 VX_EXPORT int64_t FileSize(std::u16string_view path);
 // The attribute word of a file or folder; faInvalid when it is missing.

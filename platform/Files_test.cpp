@@ -31,6 +31,11 @@ TEST_F(FilesTest, ExistenceSizeAndAttributes) {
   EXPECT_TRUE(DirectoryExists(Path("sub")));
   EXPECT_FALSE(FileExists(Path("missing")));
   EXPECT_FALSE(FileExists(u""));
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  EXPECT_TRUE(FileExists(Path("pipe")));
+  for (const auto& [path, regular] : {std::pair{file, true}, {Path("pipe"), false}, {Path("sub"), false},
+                                      {Path("missing"), false}})
+    EXPECT_EQ(RegularFileExists(path), regular) << Utf16ToUtf8(path);
   EXPECT_EQ(FileSize(file), 5);
   EXPECT_EQ(FileSize(Path("sub")), -1);
   EXPECT_EQ(FileSize(Path("missing")), -1);

@@ -23,6 +23,7 @@ verbex's (above 1: verbex is faster). The counts must agree.
 import argparse
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -68,6 +69,9 @@ def main():
     verbex = os.path.abspath(args.verbex)
     if not os.access(verbex, os.X_OK):
         sys.exit(f"no program at {verbex}: build the release preset first")
+    for peer in ("rg", "grep", "wc"):
+        if shutil.which(peer) is None:
+            sys.exit(f"{peer} is not installed (scripts/install-deps installs ripgrep)")
 
     bible = bible_text(args.text)
     copies = -(-int(args.mb * 1e6) // len(bible))

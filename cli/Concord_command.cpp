@@ -250,7 +250,13 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
       want = text_.size() + pieceUnits_;
     }
     if (to > from) words += SearchPiece(path, text_, textStart, from, to, words, onHit);
-    if (!more) return !reader.Failed();
+    if (!more) {
+      // Engine word starts to words: add a first word that has no separator
+      // before it, drop the start the engine sees at a closing separator.
+      if (textStart + static_cast<int64_t>(text_.size()) > 0)
+        words += (firstIsSeparator_ ? 0 : 1) - (lastIsSeparator_ ? 1 : 0);
+      return !reader.Failed();
+    }
     const size_t keep = to > margin_ ? to - margin_ : 0;
     text_.erase(0, keep);
     textStart += static_cast<int64_t>(keep);
@@ -268,6 +274,10 @@ int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_vi
   if (types_.size() < n + 2) types_.resize(n + 2);
   types_[n] = types_[n + 1] = 0;
   GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, text.data() + from, static_cast<int>(n), types_.data());
+  if (n > 0) {
+    if (textStart + static_cast<int64_t>(from) == 0) firstIsSeparator_ = (types_[0] & kSpaceLikeMask) != 0;
+    lastIsSeparator_ = (types_[n - 1] & kSpaceLikeMask) != 0;
+  }
 
   const int64_t pieceStart = textStart + static_cast<int64_t>(from);
   int32_t word = 0;

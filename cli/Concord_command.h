@@ -71,10 +71,12 @@ class TConcordancer {
 
   // Searches one text file for every word, calling `onHit` (may be empty)
   // for each hit, piece after piece and within a piece word after word.
-  // `words` receives the engine's word count of the text: the word starts it
-  // passed (white space or a control character followed by another
-  // character). False when the file cannot be read; an exception when the
-  // engine fails.
+  // `words` receives the number of words of the text: runs of characters
+  // that are not white space or control characters. (The engine counts word
+  // starts, a separator followed by another character, so it misses a first
+  // word with no separator before it and counts a separator at the very end;
+  // both are put right here.) False when the file cannot be read; an
+  // exception when the engine fails.
   bool SearchFile(const std::u16string& path, const TConcordHitHandler& onHit, int64_t& words);
 
  private:
@@ -91,6 +93,8 @@ class TConcordancer {
   std::vector<uint16_t> types_;  // the current piece's type entries, reused
   std::u16string text_;          // the characters read and still needed, reused
   std::vector<int64_t> hits_;
+  bool firstIsSeparator_ = false;  // the current text's first and last characters
+  bool lastIsSeparator_ = false;
 };
 
 // argv[0] is "concord". Returns the process's exit status: 0 done, 1 a file

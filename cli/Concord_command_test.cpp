@@ -100,7 +100,7 @@ class ConcordancerTest : public TempFolderTest {
     return hits;
   }
   // Word starts (a separator followed by another character) at 4, 7, 13, 18,
-  // 24, 31 and 37: seven; the first word has none before it.
+  // 24, 31 and 37: seven; the first word has none before it. Eight words.
   const std::string kText = "Love is kind; love never fails. LOVE, lovely.";
 };
 
@@ -121,13 +121,31 @@ TEST_F(ConcordancerTest, HitsWithTheirLengthsAndWordCounts) {
         {1, 0, 3, 4, 0}, {1, 14, 3, 4, 3},  {1, 32, 3, 4, 6}, {1, 38, 3, 6, 7},
     };
     EXPECT_EQ(sorted, want) << "pieces of " << piece;
-    EXPECT_EQ(words, 7);
+    EXPECT_EQ(words, 8);
     EXPECT_EQ(c.Hits(0), 3);
     EXPECT_EQ(c.Hits(1), 4);
     // Hits add up from text to text; an empty text has no words.
     AllHits(c, WriteBytes("empty.txt", ""), words);
     EXPECT_EQ(words, 0);
     EXPECT_EQ(c.Hits(0), 3);
+  }
+}
+
+TEST_F(ConcordancerTest, WordCountsAreTheTextsWords) {
+  // Runs of characters other than white space and control characters:
+  // separators at either end, runs of them, a control character between two
+  // letters and texts of separators only.
+  const std::vector<std::pair<std::string, int64_t>> cases = {
+      {"cat dog", 2}, {"cat dog\n", 2}, {" cat dog", 2}, {"\tcat  dog \r\n\r\n", 2}, {"cat", 1},
+      {"", 0},        {" ", 0},          {"\n\n", 0},   {"a\x01" "b c", 3},                {"one two three four", 4},
+  };
+  for (size_t piece : {2, 3, 1000}) {
+    for (const auto& [text, want] : cases) {
+      TConcordancer c(u"cat", false, 0x0409, 4, piece);
+      int64_t words = -1;
+      ASSERT_TRUE(c.SearchFile(WriteBytes("w.txt", text), {}, words));
+      EXPECT_EQ(words, want) << "\"" << text << "\" in pieces of " << piece;
+    }
   }
 }
 
@@ -158,7 +176,7 @@ TEST_F(ConcordancerTest, CaseSensitiveWordsPhrasesAndNothingToSearch) {
   // when pieces are asked to be small.
   TConcordancer phrase(u"love never/kind", false, 0x0409, 0, 3);
   EXPECT_EQ(AllHits(phrase, path, words), (std::vector<std::vector<int64_t>>{{0, 14, 10, 10, 3}, {1, 8, 4, 4, 2}}));
-  EXPECT_EQ(words, 7);
+  EXPECT_EQ(words, 8);
   EXPECT_EQ(TConcordancer(u"*/  ", false, 0x0409, 0).WordCount(), 0);
   EXPECT_FALSE(cased.SearchFile(Path("absent"), {}, words));
 }

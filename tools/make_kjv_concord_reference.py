@@ -20,7 +20,9 @@ not (the end of the text counts as "not"), so the first word of the text has
 none before it.
 
 Output, TAB-separated: a line `length` with the text's length in characters,
-a line `words` with the word starts of the whole text, then per search word:
+a line `words` with the words of the whole text (runs of characters that are
+not white space or control characters, as `wc -w` counts them: the concord
+command's total), then per search word:
 the word as typed, its hit count, the sum of the hit positions (0-based), the
 sum of their squares modulo 2^64, the sum over the hits of the word starts
 before each hit, and the sum of the hit lengths (for `word*`, the whole word).
@@ -67,7 +69,8 @@ def main():
     ends = len(text) - 1
     starts = [k for k in range(len(text)) if space_like(text[k]) and (k == ends or not space_like(text[k + 1]))]
     print(f"length\t{len(text)}")
-    print(f"words\t{len(starts)}")
+    words = sum(1 for k in range(len(text)) if not space_like(text[k]) and (k == 0 or space_like(text[k - 1])))
+    print(f"words\t{words}")
     for typed in WORDS:
         py, grep, case_sensitive = restate(typed)
         found = list(re.finditer(py, text, 0 if case_sensitive else re.IGNORECASE))

@@ -228,7 +228,7 @@ bool TSearchAndDoEngine::SearchAndDo(TSearch_word_format_rec* item) {
   const std::array<bool, 4> ends = MarkerEnds();
   const int bytesPerChar = BytesPerChar();
 
-  int64_t pos = LowestStartIndex();  // -1: no more to search
+  int64_t pos = LowestStartIndex();  // index of the character the next scan starts at
   fLowestJumpToChanged = false;
   if (!IsAdditionalEngine && keeping_log) LogSeeking(*item, pos);
 

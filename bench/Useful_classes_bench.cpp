@@ -94,7 +94,7 @@ using Line = std::array<int32_t, 3>;
 
 // Its own SetBase and Compare serve both the sorts that call them directly
 // and those that take a comparison function.
-class LineList : public vx::T3SortTypedList<LineList> {
+class LineList final : public vx::T3SortTypedList<LineList> {
  public:
   void SetBase(void* item, int32_t sortVar) override { base = (*static_cast<Line*>(item))[sortVar]; }
   int32_t Compare(void* item) const {

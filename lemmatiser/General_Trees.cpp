@@ -45,6 +45,8 @@ void TGeneral_Tree::DeleteAllNodes() {
   std::exception_ptr failure;
   anything_ptr root = std::exchange(froot, nullptr);
   nearest_find = nullptr;
+  // Before the walk: a look-up from the yield hook must not reach freed nodes.
+  ClearIndex();
   going = counter;
   InOrderNodes(root, [&](anything_ptr node) {
     try {
@@ -57,7 +59,6 @@ void TGeneral_Tree::DeleteAllNodes() {
     --going;
   });
   counter = 0;
-  ClearIndex();
   fReorderPtrArray.clear();
   if (failure) std::rethrow_exception(failure);
 }
@@ -123,7 +124,7 @@ anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& a
   // leaves the tree and its index as they were.
   try {
     fDoAddedOneFunct(ref);
-    if (fKeyHash) unindexable = !QueueForIndex(node->this_);
+    if (fKeyHash) unindexable = !QueueForIndex(node);
   } catch (...) {
     delete node;
     throw;
@@ -262,15 +263,15 @@ void* TGeneral_Tree::FindExact(void* key) {
   const size_t mask = fIndex.size() - 1;
   for (size_t i = SlotOf(*hash, mask);; i = (i + 1) & mask) {
     const IndexSlot& slot = fIndex[i];
-    if (slot.entry == nullptr) return nullptr;
-    if (slot.hash == *hash && fCompareFunct(key, slot.entry) == 0) return slot.entry;
+    if (slot.node == nullptr) return nullptr;
+    if (slot.hash == *hash && fCompareFunct(key, slot.node->this_) == 0) return slot.node->this_;
   }
 }
 
-bool TGeneral_Tree::QueueForIndex(void* entry) {
+bool TGeneral_Tree::QueueForIndex(anything_ptr node) {
   std::optional<uint64_t> hash;
-  if (entry != nullptr) hash = fKeyHash(entry);
-  if (hash) fPending.push_back(IndexSlot{*hash, entry});
+  if (node->this_ != nullptr) hash = fKeyHash(node->this_);
+  if (hash) fPending.push_back(IndexSlot{*hash, node});
   return hash.has_value();
 }
 
@@ -281,7 +282,7 @@ void TGeneral_Tree::SetKeyHash(TKeyHashFunct hash) {
   try {
     fPending.reserve(static_cast<size_t>(counter));
     InOrderNodes(froot, [this](anything_ptr node) {
-      if (fKeyHash && !QueueForIndex(node->this_)) DropIndex();
+      if (fKeyHash && !QueueForIndex(node)) DropIndex();
     });
     CompleteIndex();
   } catch (...) {
@@ -316,7 +317,7 @@ size_t TGeneral_Tree::SlotOf(uint64_t hash, size_t mask) {
 void TGeneral_Tree::PlaceInIndex(std::vector<IndexSlot>& index, IndexSlot slot) noexcept {
   const size_t mask = index.size() - 1;
   size_t i = SlotOf(slot.hash, mask);
-  while (index[i].entry != nullptr) i = (i + 1) & mask;
+  while (index[i].node != nullptr) i = (i + 1) & mask;
   index[i] = slot;
 }
 
@@ -328,7 +329,7 @@ void TGeneral_Tree::ReserveIndex(size_t entries) {
   if (capacity == fIndex.size()) return;
   std::vector<IndexSlot> grown(capacity, IndexSlot{0, nullptr});
   for (const IndexSlot& slot : fIndex)
-    if (slot.entry != nullptr) PlaceInIndex(grown, slot);
+    if (slot.node != nullptr) PlaceInIndex(grown, slot);
   fIndex.swap(grown);
 }
 

@@ -133,19 +133,21 @@ class TGeneral_Tree {
   void InOrderNodes(anything_ptr start, Visit&& visit);
   void Walk(const TDo_Something& DoInOrder);
   void QuickSort(TTreeArrayOfPointer& a, int64_t lo, int64_t hi);
-  // Open addressing with linear probing; an empty slot has no entry. Nodes
+  // Open addressing with linear probing; an empty slot has no node. Nodes
   // are only ever removed all at once, so slots are never emptied singly.
+  // A slot holds the node, not its entry: callbacks may put another entry
+  // with the same key in a node.
   struct IndexSlot {
     uint64_t hash;
-    void* entry;
+    anything_ptr node;
   };
   static size_t SlotOf(uint64_t hash, size_t mask);
   static void PlaceInIndex(std::vector<IndexSlot>& index, IndexSlot slot) noexcept;
   // The node that compares equal to `key`, or null; WhereIs records the
   // nodes it passes in nearest_find.
   anything_ptr Descend(void* key, bool track_nearest);
-  // Queues an entry for the index; false when its key cannot be hashed.
-  bool QueueForIndex(void* entry);
+  // Queues a node for the index; false when its key cannot be hashed.
+  bool QueueForIndex(anything_ptr node);
   void ReserveIndex(size_t entries);
   void ClearIndex() noexcept;
   void DropIndex() noexcept;

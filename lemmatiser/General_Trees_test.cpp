@@ -186,6 +186,43 @@ TEST(GeneralTree, KeyIndexFollowsTheOrderingAndTheEntries) {
   EXPECT_EQ(replaced.FindExact(&seven), nullptr);
 }
 
+// Callbacks may put another entry with the same key in a node, and the yield
+// hook may look up while the tree is being emptied: the index must answer
+// with live entries only (ASan shows a stale one).
+TEST(GeneralTree, KeyIndexAnswersWithLiveEntriesOnly) {
+  auto value_hash = [](void* e) { return std::optional<uint64_t>(static_cast<uint64_t>(*static_cast<int*>(e))); };
+  auto swap_entry = [](anything_ptr& n) {
+    int* old = static_cast<int*>(n->this_);
+    n->this_ = new int(*old);
+    delete old;
+  };
+  IntTree t;
+  for (int v : {1, 2, 3}) t.Add(v);
+  t.SetKeyHash(value_hash);
+  int k = 2;
+  ASSERT_NE(t.FindExact(&k), nullptr);
+  t.SetDoFoundMatchFunction(swap_entry);
+  EXPECT_FALSE(t.Add(2));  // a duplicate: the found-match callback swaps the entry
+  EXPECT_EQ(t.FindExact(&k), t.WhereIs(anything{&k})->this_);
+  t.Traverse(swap_entry);
+  for (int v : {1, 2, 3}) {
+    k = v;
+    void* found = t.FindExact(&k);
+    ASSERT_NE(found, nullptr) << v;
+    EXPECT_EQ(found, t.WhereIs(anything{&k})->this_) << v;
+  }
+
+  std::vector<void*> during;
+  lemmatiser_copy::AYieldProcessProc = [&] {
+    int one = 1;
+    during.push_back(t.FindExact(&one));
+  };
+  t.Clear();
+  lemmatiser_copy::AYieldProcessProc = nullptr;
+  ASSERT_FALSE(during.empty());
+  for (void* found : during) EXPECT_EQ(found, nullptr);
+}
+
 TEST(GeneralTree, AddedOneCallbackMayReplaceTheEntry) {
   IntTree t;
   int key = 7;

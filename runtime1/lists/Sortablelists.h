@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Export.h"
@@ -137,7 +138,7 @@ class VX_EXPORT T3SortNonYieldingList : public T3SortYieldingList {
 // sorts with a function that calls Compare, which stay available. These sorts
 // do not go through the virtual DoAPrivateSort.
 //
-//   class Lines : public T3SortTypedList<Lines> {
+//   class Lines final : public T3SortTypedList<Lines> {  // final: SetBase is called directly
 //    public:
 //     void SetBase(void* item, int32_t sortVar) override { base = Key(item, sortVar); }
 //     int32_t Compare(void* item) { return CompareLongints(base, Key(item, current_sort_rec.current_sort_var)); }
@@ -174,7 +175,14 @@ class T3SortTypedList : public T3SortYieldingList {
 
   struct DirectComparer {
     Derived& list;
-    void SetBase(void* item, int32_t sortVar) const { list.Derived::SetBase(item, sortVar); }
+    // Direct only in a final class: otherwise a further override must win,
+    // as it does in the sorts with a comparison function.
+    void SetBase(void* item, int32_t sortVar) const {
+      if constexpr (std::is_final_v<Derived>)
+        list.Derived::SetBase(item, sortVar);
+      else
+        list.SetBase(item, sortVar);
+    }
     int32_t Compare(void* item) const { return list.Compare(item); }
     void PrivateSort(int32_t sortVar, int32_t start, int32_t finish) const {
       list.sorted = true;

@@ -291,6 +291,31 @@ TEST(Sortablelists, InconsistentComparisonStaysInsideTheList) {
   EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// A further class that overrides SetBase: the typed sorts must call its
+// override as the sorts with a comparison function do.
+class NegatedRowList : public RowList {
+ public:
+  using RowList::RowList;
+  void SetBase(void* item, int32_t sortVar) override {
+    RowList::SetBase(item, sortVar);
+    base = -base;
+    ++overrideCalls;
+  }
+  int overrideCalls = 0;
+};
+
+TEST(Sortablelists, TypedSortsCallAFurtherSetBaseOverride) {
+  std::vector<Row> typedRows = Singles({3, 1, 2, 5});
+  std::vector<Row> functionRows = typedRows;
+  NegatedRowList typed(typedRows);
+  NegatedRowList viaFunction(functionRows);
+  typed.DoASingleSort(0);
+  viaFunction.DoASingleSort(viaFunction.Comparer(), 0);
+  EXPECT_EQ(typed.Column(0), viaFunction.Column(0));
+  EXPECT_GT(typed.overrideCalls, 0);
+  EXPECT_EQ(typed.overrideCalls, viaFunction.overrideCalls);
+}
+
 TEST(Sortablelists, AscendingSwappedFollowsTheCurrentLevel) {
   std::vector<Row> rows;
   RowList list(rows);

@@ -32,6 +32,12 @@ namespace {
 constexpr uint32_t kLocale = 0x0409;
 constexpr size_t kDefaultContext = 40;
 constexpr size_t kMaxContext = 100000;
+// The most characters searched at once: the engine counts in 32 bits.
+constexpr size_t kMaxPieceUnits = static_cast<size_t>(std::numeric_limits<int32_t>::max()) / 2;
+
+[[noreturn]] void TooMuchText(const std::u16string& path) {
+  throw Exception(u"too much text without white space to search at once in " + path);
+}
 
 // Whether index i (0 < i < size) falls between the two halves of a pair.
 bool SplitsPair(std::u16string_view text, size_t i) {
@@ -247,6 +253,8 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
         if (to != 0) break;
         scanned = last;
       }
+      // Checked while reading, so a huge text fails before it fills memory.
+      if (text_.size() - from > kMaxPieceUnits + margin_) TooMuchText(path);
       want = text_.size() + pieceUnits_;
     }
     if (to > from) words += SearchPiece(path, text_, textStart, from, to, words, onHit);
@@ -267,8 +275,7 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
 int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_view text, int64_t textStart,
                                    size_t from, size_t to, int64_t wordsBefore, const TConcordHitHandler& onHit) {
   const size_t n = to - from;
-  if (n > static_cast<size_t>(std::numeric_limits<int32_t>::max()) / 2)
-    throw Exception(u"too much text without white space to search at once in " + path);
+  if (n > kMaxPieceUnits) TooMuchText(path);
   // The type array is built once per piece and handed to the engine, which
   // then searches it for every word without classifying anything again.
   if (types_.size() < n + 2) types_.resize(n + 2);
@@ -286,7 +293,7 @@ int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_vi
     ++hits_[static_cast<size_t>(word)];
     if (onHit) {
       onHit({word, pieceStart + r.hit_pos_in_characters, r.exact_hit_len, r.hit_characters,
-             wordsBefore + r.count_stats.number[0], text, textStart});
+             wordsBefore + r.count_stats.number[0] - (firstIsSeparator_ ? 1 : 0), text, textStart});
     }
     return true;
   };

@@ -36,7 +36,10 @@ struct TConcordHit {
   int64_t position;     // 0-based index of the hit's first character in the text
   int32_t exactLength;  // characters the search text covered
   int32_t length;       // the hit with the rest of its word when not bounded at right
-  int64_t wordsBefore;  // the engine's word count of the text at the hit's first character
+  // The engine's word count at the hit's first character, less the start it
+  // sees at a separator that opens the text: the words before the hit (the
+  // hit's own word included when the hit starts inside it).
+  int64_t wordsBefore;
   // Part of the text holding the hit and, as far as the text goes, the
   // context asked for on either side; around[0] is character aroundStart.
   std::u16string_view around;

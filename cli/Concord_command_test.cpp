@@ -134,17 +134,28 @@ TEST_F(ConcordancerTest, HitsWithTheirLengthsAndWordCounts) {
 TEST_F(ConcordancerTest, WordCountsAreTheTextsWords) {
   // Runs of characters other than white space and control characters:
   // separators at either end, runs of them, a control character between two
-  // letters and texts of separators only.
-  const std::vector<std::pair<std::string, int64_t>> cases = {
-      {"cat dog", 2}, {"cat dog\n", 2}, {" cat dog", 2}, {"\tcat  dog \r\n\r\n", 2}, {"cat", 1},
-      {"", 0},        {" ", 0},          {"\n\n", 0},   {"a\x01" "b c", 3},                {"one two three four", 4},
+  // letters and texts of separators only. Each hit of "dog" has the words
+  // before it (-1: no "dog").
+  struct Case {
+    std::string text;
+    int64_t words;
+    int64_t dogWordsBefore;
+  };
+  const Case cases[] = {
+      {"cat dog", 2, 1},     {"cat dog\n", 2, 1}, {" cat dog", 2, 1}, {"\n\ncat dog", 2, 1},
+      {"\tcat  dog \r\n\r\n", 2, 1}, {"dog", 1, 0},    {" dog", 1, 0},      {"", 0, -1},
+      {" ", 0, -1},         {"\n\n", 0, -1},     {"a\x01" "b dog", 3, 2}, {"one two three four", 4, -1},
   };
   for (size_t piece : {2, 3, 1000}) {
-    for (const auto& [text, want] : cases) {
-      TConcordancer c(u"cat", false, 0x0409, 4, piece);
+    for (const Case& k : cases) {
+      TConcordancer c(u"dog", false, 0x0409, 4, piece);
       int64_t words = -1;
-      ASSERT_TRUE(c.SearchFile(WriteBytes("w.txt", text), {}, words));
-      EXPECT_EQ(words, want) << "\"" << text << "\" in pieces of " << piece;
+      std::vector<int64_t> before;
+      ASSERT_TRUE(c.SearchFile(WriteBytes("w.txt", k.text), [&](const TConcordHit& h) { before.push_back(h.wordsBefore); },
+                               words));
+      EXPECT_EQ(words, k.words) << "\"" << k.text << "\" in pieces of " << piece;
+      EXPECT_EQ(before, k.dogWordsBefore < 0 ? std::vector<int64_t>{} : std::vector<int64_t>{k.dogWordsBefore})
+          << "\"" << k.text << "\" in pieces of " << piece;
     }
   }
 }

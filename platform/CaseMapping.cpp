@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Locales.h"
+#include "platform/UString.h"
 
 namespace vx {
 namespace {
@@ -45,9 +46,6 @@ char16_t MapUnit(char16_t c, Direction dir, bool turkic, const CaseTables& t) {
   return dir == Direction::kUpper ? t.upper[c] : t.lower[c];
 }
 
-bool IsHigh(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
-bool IsLow(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
-
 // Maps a surrogate pair in place when its mapping is again a pair.
 void MapPair(char16_t* p, Direction dir) {
   UChar32 c = 0x10000 + ((p[0] - 0xD800) << 10) + (p[1] - 0xDC00);
@@ -64,7 +62,7 @@ void MapInPlace(char16_t* text, size_t n, Direction dir, uint32_t lcid) {
   bool turkic = UsesTurkicCasing(lcid);
   for (size_t i = 0; i < n && text[i] != 0; ++i) {
     char16_t c = text[i];
-    if (IsHigh(c) && i + 1 < n && IsLow(text[i + 1])) {
+    if (IsHighSurrogate(c) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
       MapPair(text + i, dir);
       ++i;
     } else {

@@ -280,9 +280,6 @@ void DecodeSingleByte(const SingleByteTables& t, std::string_view bytes, std::u1
   }
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
-
 std::string EncodeSingleByte(const SingleByteTables& t, std::u16string_view text, bool* ok) {
   std::string out(text.size(), '\0');
   bool allDefined = true;

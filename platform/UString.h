@@ -14,6 +14,10 @@
 
 namespace vx {
 
+// The two halves of a UTF-16 surrogate pair.
+constexpr bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+constexpr bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+
 // UTF-8 to UTF-16. Ill-formed sequences (overlong forms, surrogates, values
 // past U+10FFFF, truncated sequences) each become one U+FFFD.
 VX_EXPORT std::u16string Utf8ToUtf16(std::string_view utf8);

@@ -38,9 +38,16 @@ std::u16string TrueOrFalse(bool b) { return b ? u"True" : u"False"; }
 std::string BoundedCodePageBytes(uint32_t codePage, std::u16string_view word) {
   const std::u16string composed = PrecomposePairs(word);
   std::u16string_view text = composed;
+  // Every character gives at least one byte, so no more than this many units
+  // can fit; cutting first keeps the trimming below short for long words.
+  const auto dropLast = [&text] {
+    const bool pair = text.size() >= 2 && IsLowSurrogate(text.back()) && IsHighSurrogate(text[text.size() - 2]);
+    text.remove_suffix(pair ? 2 : 1);
+  };
+  while (text.size() > 2 * (kMax8BitSearchBytes + 1)) dropLast();
   std::string bytes = Utf16ToCodePage(codePage, text);
   while (bytes.size() > kMax8BitSearchBytes && !text.empty()) {
-    text.remove_suffix(1);
+    dropLast();
     bytes = Utf16ToCodePage(codePage, text);
   }
   return bytes;
@@ -359,12 +366,15 @@ void TSearchFoundList::Clear() {
   T3SortYieldingList::Clear();
 }
 
-void TSearchFoundList::SetBase(void* P, int32_t /*SortVar*/) { base_int = static_cast<int32_t>(HitKey(P)); }
+void TSearchFoundList::SetBase(void* P, int32_t /*SortVar*/) {
+  fBaseKey = HitKey(P);
+  base_int = static_cast<int32_t>(fBaseKey);
+}
 
 int32_t TSearchFoundList::Compare(void* a) const {
   const int64_t key = HitKey(a);
-  if (key == base_int) return 0;
-  return key > base_int ? -1 : 1;
+  if (key == fBaseKey) return 0;
+  return key > fBaseKey ? -1 : 1;
 }
 
 // ======================= search items =======================

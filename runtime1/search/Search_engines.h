@@ -225,7 +225,11 @@ class VX_EXPORT TSearchFoundList : public T3SortYieldingList {
   void SetBase(void* P, int32_t SortVar) override;
   // 0 when a's offset equals the base's, -1 when greater, 1 when smaller.
   int32_t Compare(void* a) const;
-  int32_t base_int = 0;
+  int32_t base_int = 0;  // the comparison base as a 32-bit value, for callers
+
+ private:
+  // The whole byte offset: hits more than 2 GB into a buffer still order.
+  int64_t fBaseKey = 0;
 };
 
 // ---- hit summaries of the tools ----

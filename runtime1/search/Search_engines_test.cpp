@@ -342,6 +342,10 @@ TEST(EngineLocale, SearchesEightBitTextInTheLocalesCodePage) {
   auto longWord = Word(std::u16string(150, u'x'));
   ASSERT_TRUE(engine.SearchAndDo(&longWord));
   EXPECT_EQ(longWord.copies[lower_copy].size(), 99u);
+  // However long the typed word: it is cut before it is converted.
+  auto hugeWord = Word(std::u16string(200000, u'x'));
+  ASSERT_TRUE(engine.SearchAndDo(&hugeWord));
+  EXPECT_EQ(hugeWord.copies[lower_copy].size(), 99u);
 
   engine.SetABuffer(nullptr);
   EXPECT_EQ(engine.BufferLength(), 0);
@@ -416,6 +420,19 @@ TEST(SearchFoundList, SortsHitsByTheirPlaceInMemory) {
   }
   EXPECT_EQ(order, (std::vector<int64_t>{0, 4, 8, 12}));
   list.Clear();
+
+  // Hits more than 2 GB into a buffer: the base and the comparison agree.
+  const auto at = [](uintptr_t p) { return reinterpret_cast<const void*>(p); };
+  TSearchFound_Rec farHit, nearHit;
+  farHit.start_of_memory = nearHit.start_of_memory = at(0x10000);
+  farHit.where_hit_started = at(0x10000 + uintptr_t{3000000000});
+  nearHit.where_hit_started = at(0x10000 + 16);
+  TSearchFoundHolder far(farHit), near(nearHit);
+  list.SetBase(&far, 0);
+  EXPECT_EQ(list.Compare(&far), 0);
+  EXPECT_EQ(list.Compare(&near), 1);
+  list.SetBase(&near, 0);
+  EXPECT_EQ(list.Compare(&far), -1);
   EXPECT_EQ(list.Count(), 0);
 }
 

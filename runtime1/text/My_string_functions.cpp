@@ -131,8 +131,16 @@ std::u16string TitleCase(std::u16string_view s, bool everyWord) {
   std::u16string out = LowerCaseLocale(s, kLocaleInvariant);
   // Below the digits, between digits and capitals, between capitals and small letters.
   const auto startsWord = [](char16_t c) { return c <= 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96); };
-  for (size_t i = 0; i < out.size(); ++i)
-    if (i == 0 || (everyWord && startsWord(out[i - 1]))) out[i] = UpperChar(out[i], kLocaleInvariant);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (i != 0 && !(everyWord && startsWord(out[i - 1]))) continue;
+    if (IsHighSurrogate(out[i]) && i + 1 < out.size() && IsLowSurrogate(out[i + 1])) {
+      // A letter outside the BMP: the pair maps as a whole.
+      out.replace(i, 2, UpperCaseLocale(std::u16string_view(out).substr(i, 2), kLocaleInvariant));
+      ++i;
+    } else {
+      out[i] = UpperChar(out[i], kLocaleInvariant);
+    }
+  }
   return out;
 }
 

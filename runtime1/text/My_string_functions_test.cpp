@@ -91,6 +91,8 @@ TEST(JoiningCleaningCase, TitleCase) {
       {u"a1b c@d e[f g`h i{j", true, u"A1b C@D E[F G`H I{j"},  // "{" starts nothing
       {u"\u00C9T\u00C9", false, u"\u00C9t\u00E9"},
       {u"", true, u""},
+      // Deseret: a letter outside the BMP is upper-cased as a whole pair.
+      {u"\U00010428\U00010428 \U00010428", true, u"\U00010400\U00010428 \U00010400"},
   };
   for (const Case& c : cases) EXPECT_EQ(TitleCase(c.in, c.everyWord), c.out) << Utf16ToUtf8(c.in);
 }

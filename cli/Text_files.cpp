@@ -40,16 +40,6 @@ size_t AnsiCompletePrefix(std::string_view bytes) {
   return 0;
 }
 
-void AppendUtf16(std::string_view bytes, bool bigEndian, std::u16string& text) {
-  const size_t old = text.size();
-  text.resize(old + bytes.size() / 2);
-  char16_t* out = text.data() + old;
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  const int hi = bigEndian ? 0 : 1;
-  for (size_t k = 0; k < bytes.size() / 2; ++k)
-    out[k] = static_cast<char16_t>(in[2 * k + hi] << 8 | in[2 * k + 1 - hi]);
-}
-
 }  // namespace
 
 TTextFileReader::TTextFileReader(size_t blockBytes) : blockBytes_(std::max<size_t>(blockBytes, 1)) {}
@@ -129,24 +119,16 @@ bool TTextFileReader::ReadMore(std::u16string& text) {
     // The end: whatever is left decodes as it stands (a cut sequence as
     // U+FFFD, an odd last byte of UTF-16 dropped).
     if (pending_.empty()) return false;
-    Decode(pending_, text);
+    AppendDecodedText(pending_, encoding_, text);
     pending_.clear();
     return true;
   }
   const size_t cut = CompletePrefix();
-  Decode(std::string_view(pending_).substr(0, cut), text);
+  AppendDecodedText(std::string_view(pending_).substr(0, cut), encoding_, text);
   pending_.erase(0, cut);
   return true;
 }
 
-void TTextFileReader::Decode(std::string_view bytes, std::u16string& text) {
-  switch (encoding_) {
-    case teUtf8: AppendUtf8ToUtf16(bytes, text); break;
-    case teUtf16LE: AppendUtf16(bytes, false, text); break;
-    case teUtf16BE: AppendUtf16(bytes, true, text); break;
-    default: CodePageToUtf16(SystemAnsiCodePage(), bytes, scratch_); text += scratch_; break;
-  }
-}
 
 bool ReadTextFile(const std::u16string& path, std::u16string& text) {
   text.clear();

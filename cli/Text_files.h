@@ -40,13 +40,11 @@ class TTextFileReader {
   // The length of pending_'s longest prefix that ends between two characters.
   size_t CompletePrefix() const;
   bool WholeFileIsUtf8();
-  void Decode(std::string_view bytes, std::u16string& text);
 
   size_t blockBytes_;
   std::unique_ptr<TFileStream> stream_;
   TTextEncoding encoding_ = teAnsi;
   std::string pending_;      // bytes read and not yet decoded
-  std::u16string scratch_;   // 8-bit text decoded, before it joins the text
   bool atEnd_ = true;
   bool failed_ = false;
 };

@@ -19,15 +19,16 @@ std::string_view MarkOf(TTextEncoding encoding) {
   }
 }
 
-std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  std::u16string text(bytes.size() / 2, u'\0');
+void AppendUtf16(std::string_view bytes, bool bigEndian, std::u16string& text) {
+  const size_t old = text.size();
+  text.resize(old + bytes.size() / 2);
+  char16_t* out = text.data() + old;
   const int high = bigEndian ? 0 : 1;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 0; i < bytes.size() / 2; ++i) {
     const auto hi = static_cast<unsigned char>(bytes[2 * i + high]);
     const auto lo = static_cast<unsigned char>(bytes[2 * i + 1 - high]);
-    text[i] = static_cast<char16_t>(hi << 8 | lo);
+    out[i] = static_cast<char16_t>(hi << 8 | lo);
   }
-  return text;
 }
 
 std::string EncodeUtf16(std::u16string_view text, bool bigEndian) {
@@ -64,11 +65,17 @@ std::u16string DecodeText(std::string_view bytes, TTextEncoding* found) {
 std::u16string DecodeTextAs(std::string_view bytes, TTextEncoding encoding) {
   const std::string_view mark = MarkOf(encoding);
   if (!mark.empty() && bytes.starts_with(mark)) bytes.remove_prefix(mark.size());
+  std::u16string text;
+  AppendDecodedText(bytes, encoding, text);
+  return text;
+}
+
+void AppendDecodedText(std::string_view bytes, TTextEncoding encoding, std::u16string& text) {
   switch (encoding) {
-    case teUtf8: return Utf8ToUtf16(bytes);
-    case teUtf16LE: return DecodeUtf16(bytes, false);
-    case teUtf16BE: return DecodeUtf16(bytes, true);
-    default: return AnsiToUtf16(bytes);
+    case teUtf8: AppendUtf8ToUtf16(bytes, text); break;
+    case teUtf16LE: AppendUtf16(bytes, false, text); break;
+    case teUtf16BE: AppendUtf16(bytes, true, text); break;
+    default: text += AnsiToUtf16(bytes); break;
   }
 }
 

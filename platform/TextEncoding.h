@@ -25,6 +25,11 @@ VX_EXPORT std::u16string DecodeText(std::string_view bytes, TTextEncoding* found
 // encoding is skipped.
 VX_EXPORT std::u16string DecodeTextAs(std::string_view bytes, TTextEncoding encoding);
 
+// Appends the characters of `bytes` in `encoding` to `text`, decoded as
+// DecodeTextAs decodes them but with no mark looked for: for a text read a
+// block at a time, where a U+FEFF at a block's start is part of the text.
+VX_EXPORT void AppendDecodedText(std::string_view bytes, TTextEncoding encoding, std::u16string& text);
+
 // Encodes text, led by the encoding's mark when `withMark` (ANSI has none).
 // Characters the ANSI code page lacks become "?".
 VX_EXPORT std::string EncodeText(std::u16string_view text, TTextEncoding encoding, bool withMark = true);

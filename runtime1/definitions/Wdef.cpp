@@ -138,6 +138,36 @@ std::array<uint8_t, TMutual_info_settings32::kStoredSize> StoredBytes(const TMut
 
 }  // namespace vx
 
+// ---- Language records ----
+
+namespace vx {
+
+TFixedLangDetailsList::~TFixedLangDetailsList() { TFixedLangDetailsList::Clear(); }
+
+int TFixedLangDetailsList::AddALang(const fixed_lang_details_rec32& rec) {
+  auto holder = std::make_unique<TFixedLangDetailsHolder>(rec);
+  const int index = Add(holder.get());
+  holder.release();  // the list owns it now
+  return index;
+}
+
+fixed_lang_details_rec32 TFixedLangDetailsList::GetALang(int index) const {
+  if (index >= Count()) return {};
+  return Holder(index)->data;
+}
+
+void TFixedLangDetailsList::SetALang(int index, const fixed_lang_details_rec32& rec) {
+  if (index >= Count()) return;
+  Holder(index)->data = rec;
+}
+
+void TFixedLangDetailsList::Clear() {
+  for (int i = 0; i < Count(); ++i) delete Holder(i);
+  TList::Clear();
+}
+
+}  // namespace vx
+
 // ---- List kinds and the stored-file header ----
 
 namespace vx {

@@ -319,6 +319,34 @@ void VisitFields(V& v, fixed_lang_details_rec32& r) {
   v(936, r.nome, "nome");
 }
 
+// ---- Language records ----
+
+// One language record as a list item.
+class VX_EXPORT TFixedLangDetailsHolder {
+ public:
+  explicit TFixedLangDetailsHolder(const fixed_lang_details_rec32& rec) : data(rec) {}
+  fixed_lang_details_rec32 data;
+};
+
+// The language records a tool works with; owns its holders. A negative index
+// raises the list's index error.
+class VX_EXPORT TFixedLangDetailsList : public TList {
+ public:
+  TFixedLangDetailsList() = default;
+  ~TFixedLangDetailsList() override;
+  // Appends a holder of a copy of `rec`; returns its index.
+  int AddALang(const fixed_lang_details_rec32& rec);
+  // A copy of the record; all zero when index is Count or more.
+  fixed_lang_details_rec32 GetALang(int index) const;
+  // Overwrites the record; nothing happens when index is Count or more.
+  void SetALang(int index, const fixed_lang_details_rec32& rec);
+  // Frees every holder and empties the list.
+  void Clear() override;
+
+ private:
+  TFixedLangDetailsHolder* Holder(int index) const { return static_cast<TFixedLangDetailsHolder*>(Items(index)); }
+};
+
 // One standard text marker.
 struct text_segment_rec {
   static constexpr size_t kStoredSize = 204;

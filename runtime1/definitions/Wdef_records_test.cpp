@@ -2,101 +2,20 @@
 // field maps (tools/make_record_fixtures.py).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/MemoryStream.h"
+#include "runtime1/definitions/Record_field_text.h"
+#include "runtime1/definitions/Record_test_support.h"
 #include "runtime1/definitions/Wdef.h"
 #include "runtime1/definitions/Wdef_old.h"
 
 namespace vx {
 namespace {
 
-std::vector<uint8_t> ReadFixture(const std::string& name) {
-  std::ifstream in(std::string(VX_TESTDATA_DIR) + "/definitions/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << "missing testdata/definitions/" << name;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> ReadLines(const std::string& name) {
-  const std::vector<uint8_t> bytes = ReadFixture(name);
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-template <class T>
-struct IsU16Array : std::false_type {};
-template <size_t N>
-struct IsU16Array<std::array<char16_t, N>> : std::true_type {};
-template <class T>
-struct IsByteArray : std::false_type {};
-template <size_t N>
-struct IsByteArray<std::array<uint8_t, N>> : std::true_type {};
-
-// Lists every stored field of a record as "path=value", in the fixture's notation.
-class FieldDumper {
- public:
-  FieldDumper(std::string prefix, std::vector<std::string>& out) : prefix_(std::move(prefix)), out_(out) {}
-
-  template <class T>
-  void operator()(size_t /*offset*/, T& value, const char* name) {
-    Dump(prefix_ + name, value);
-  }
-
- private:
-  template <class T>
-  void Dump(const std::string& path, T& value) {
-    if constexpr (record_fields_detail::StoredRecord<T>) {
-      FieldDumper nested(path + ".", out_);
-      VisitFields(nested, value);
-    } else if constexpr (IsU16Array<T>::value) {
-      std::string text;
-      for (char16_t c : value) {
-        if (c == 0) break;
-        text += static_cast<char>(c);
-      }
-      out_.push_back(path + "=" + text);
-    } else if constexpr (IsByteArray<T>::value) {
-      std::string hex;
-      char two[3];
-      for (uint8_t b : value) {
-        std::snprintf(two, sizeof two, "%02x", b);
-        hex += two;
-      }
-      out_.push_back(path + "=" + hex);
-    } else if constexpr (record_fields_detail::IsStdArray<T>::value) {
-      for (size_t i = 0; i < value.size(); ++i) Dump(path + "[" + std::to_string(i) + "]", value[i]);
-    } else if constexpr (record_fields_detail::IsSmallSet<T>::value) {
-      out_.push_back(path + "=" + std::to_string(value.ToBits()));
-    } else if constexpr (std::is_floating_point_v<T>) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%.6f", static_cast<double>(value));
-      out_.push_back(path + "=" + text);
-    } else if constexpr (std::is_enum_v<T>) {
-      out_.push_back(path + "=" + std::to_string(static_cast<unsigned>(value)));
-    } else {
-      out_.push_back(path + "=" + std::to_string(+value));
-    }
-  }
-
-  std::string prefix_;
-  std::vector<std::string>& out_;
-};
-
-template <class R>
-std::vector<std::string> DumpRecord(R& rec) {
-  std::vector<std::string> lines;
-  FieldDumper dumper("", lines);
-  VisitFields(dumper, rec);
-  return lines;
-}
+using testing::ReadFixture;
+using testing::ReadLines;
 
 // Decoding the fixture gives its values; encoding them gives the writer's
 // bytes (Booleans 0/1, reserved, padding and in-memory slots zero); the
@@ -110,12 +29,12 @@ void CheckGolden(const std::string& name) {
   ASSERT_EQ(out.size(), R::kStoredSize);
 
   R rec = LoadRecord<R>(in.data());
-  EXPECT_EQ(DumpRecord(rec), ReadLines(name + ".values.txt"));
+  EXPECT_EQ(RecordFieldLines(rec), ReadLines(name + ".values.txt"));
   const auto written = StoredBytes(rec);
   EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), out);
 
   R again = LoadRecord<R>(out.data());
-  EXPECT_EQ(DumpRecord(again), DumpRecord(rec));
+  EXPECT_EQ(RecordFieldLines(again), RecordFieldLines(rec));
 }
 
 TEST(StoredRecords, GoldenBytesOfEveryRecord) {

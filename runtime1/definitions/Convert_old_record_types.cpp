@@ -113,9 +113,10 @@ bool ReadLanguage(TStream& stream, fixed_lang_details_rec32& rec, int32_t versio
 
 // ---- Text settings ----
 
-// The 16-bit era's text settings: its is_32_version byte is zero, or one of
-// the bytes where the first 32-bit generation keeps the start of its (then
-// always empty) lower-case table is not.
+// The 16-bit era's text settings: the is_32_version byte is zero, or one of
+// four bytes that the first 32-bit generation leaves zero (inside its
+// lower-case table; reserved bytes and middle letters in the 16-bit layout)
+// is not.
 bool IsSixteenBitTextSettings(const std::array<uint8_t, textsett_rec_old::kStoredSize>& bytes) {
   return bytes[2] == 0 || bytes[73] != 0 || bytes[74] != 0 || bytes[84] != 0 || bytes[85] != 0;
 }

@@ -6,6 +6,7 @@
 
 #include "VerbexVersion.h"
 #include "cli/Concord_command.h"
+#include "cli/Headings_command.h"
 #include "cli/Lemma_command.h"
 #include "cli/Stats_commands.h"
 #include "runtime1/lists/My_types_mini.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "concord") == 0) return vx::cli::RunConcord(argc - 1, argv + 1);
   if (std::strcmp(argv[1], "keyness") == 0) return vx::cli::RunKeyness(argc - 2, argv + 2);
   if (std::strcmp(argv[1], "assoc") == 0) return vx::cli::RunAssoc(argc - 2, argv + 2);
+  if (std::strcmp(argv[1], "headings") == 0) return vx::cli::RunHeadings(argc - 1, argv + 1);
   std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);
   return 2;
 }

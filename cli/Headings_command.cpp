@@ -97,7 +97,8 @@ std::string ColumnLine(const grid_head_type32& g, const std::u16string* helpMap)
   field(OutputCaseOf(g));
   field(FlagsOf(g));
   field(Utf16ToUtf8(LegalXMLElementTypeNamefromString(heading)));
-  if (helpMap != nullptr) field(Utf16ToUtf8(NameFromNumber(g.HelpContext, *helpMap)));
+  // Topic 0 is no topic.
+  if (helpMap != nullptr) field(g.HelpContext == 0 ? "" : Utf16ToUtf8(NameFromNumber(g.HelpContext, *helpMap)));
   return line + "\n";
 }
 

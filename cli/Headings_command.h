@@ -4,7 +4,8 @@
 //   index, heading number, heading, hint, data (text, number or percent),
 //   decimals, minimum, width (pixels at 96 dpi), editable (yes or no),
 //   help topic, alignment, output case, flags (wrap, case-change), XML name
-// and, when a help-map file is given, the help topic's name from it.
+// and, when a help-map file is given, the help topic's name from it (empty
+// for topic 0, which is none).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -129,8 +129,11 @@ int32_t ToolTypeGearToTagNumber(tool_type t) {
 }
 
 int32_t ImageListMainNum(int32_t tag, int32_t size) {
-  if (tag == kRunningToolIconTag) tag = ToolTypeToTagNumber(current_tool_var);
-  else if (tag == kRunningToolGearTag) tag = ToolTypeGearToTagNumber(current_tool_var);
+  if (tag == kRunningToolIconTag) {
+    tag = ToolTypeToTagNumber(current_tool_var);
+  } else if (tag == kRunningToolGearTag) {
+    tag = ToolTypeGearToTagNumber(current_tool_var);
+  }
   return Lookup(MapForSize(size), tag);
 }
 

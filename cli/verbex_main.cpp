@@ -13,6 +13,35 @@
 
 namespace {
 
+const char* const kStatsHelp =
+    "  keyness F1 F2 T1 T2\n"
+    "      key-word scores of a word found F1 times in a text of T1 words and\n"
+    "      F2 times in a reference corpus of T2 words\n"
+    "  assoc F1 F2 J N [S]\n"
+    "      association scores of a node word (frequency F1) and a collocate\n"
+    "      (F2) found J times together in a corpus of N words, S window\n"
+    "      positions around each node (default 1)\n";
+
+int Keyness(int argc, char** argv) { return vx::cli::RunKeyness(argc - 1, argv + 1); }
+int Assoc(int argc, char** argv) { return vx::cli::RunAssoc(argc - 1, argv + 1); }
+
+// One row per command: its name, its lines of the help text (empty when an
+// earlier row's text covers it) and its entry point, which gets argv from the
+// command's name on.
+struct Command {
+  const char* name;
+  const char* help;
+  int (*run)(int argc, char** argv);
+};
+
+const Command kCommands[] = {
+    {"lemma", vx::kLemmaCommandHelp, vx::RunLemmaCommand},
+    {"concord", vx::cli::kConcordCommandHelp, vx::cli::RunConcord},
+    {"keyness", kStatsHelp, Keyness},
+    {"assoc", "", Assoc},
+    {"headings", vx::cli::kHeadingsCommandHelp, vx::cli::RunHeadings},
+};
+
 void PrintHelp() {
   std::printf(
       "Usage: verbex [--help] [--version] [COMMAND ARGS...]\n"
@@ -22,17 +51,8 @@ void PrintHelp() {
       "  --help       show this help\n"
       "  --version    show the suite's major version and the project's version\n"
       "\n"
-      "Commands:\n"
-      "%s"
-      "%s"
-      "  keyness F1 F2 T1 T2\n"
-      "      key-word scores of a word found F1 times in a text of T1 words and\n"
-      "      F2 times in a reference corpus of T2 words\n"
-      "  assoc F1 F2 J N [S]\n"
-      "      association scores of a node word (frequency F1) and a collocate\n"
-      "      (F2) found J times together in a corpus of N words, S window\n"
-      "      positions around each node (default 1)\n",
-      vx::kLemmaCommandHelp, vx::cli::kConcordCommandHelp);
+      "Commands:\n");
+  for (const Command& c : kCommands) std::fputs(c.help, stdout);
 }
 
 }  // namespace
@@ -46,11 +66,9 @@ int main(int argc, char** argv) {
     std::printf("verbex %s (suite version %d)\n", VERBEX_PROJECT_VERSION, vx::CurrentVXMajorVersion);
     return 0;
   }
-  if (std::strcmp(argv[1], "lemma") == 0) return vx::RunLemmaCommand(argc - 1, argv + 1);
-  if (std::strcmp(argv[1], "concord") == 0) return vx::cli::RunConcord(argc - 1, argv + 1);
-  if (std::strcmp(argv[1], "keyness") == 0) return vx::cli::RunKeyness(argc - 2, argv + 2);
-  if (std::strcmp(argv[1], "assoc") == 0) return vx::cli::RunAssoc(argc - 2, argv + 2);
-  if (std::strcmp(argv[1], "headings") == 0) return vx::cli::RunHeadings(argc - 1, argv + 1);
+  for (const Command& c : kCommands) {
+    if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
+  }
   std::fprintf(stderr, "verbex: unknown command '%s' (try --help)\n", argv[1]);
   return 2;
 }

@@ -213,7 +213,7 @@ bool TSharedMemory::MapWhole(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return Fail(u"cannot examine shared memory", errno);
   if (info.st_size <= 0) return Fail(u"shared memory is empty", 0);
-  void* view = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  void* view = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0);
   if (view == MAP_FAILED) return Fail(u"cannot map shared memory", errno);
   if (view_ != nullptr) ::munmap(view_, static_cast<size_t>(viewBytes_));
   view_ = static_cast<uint8_t*>(view);

@@ -86,11 +86,6 @@ bool TMemoryMapFile::SetMemL(int64_t Offset, int32_t Value) {
   return true;
 }
 
-int32_t TMemoryMapFile::GetMemL(int64_t Offset) const {
-  if (FOffset == nullptr || Offset < 0 || Offset > ViewBytes() - kNumberBytes) return 0;
-  return GetLE<int32_t>(FOffset + Offset);
-}
-
 bool TMemoryMapFile::HandleException(uint8_t* /*Address*/, int64_t Offset) {
   return Offset >= 0 && Offset < FSize && MakeRoom(FSize + kNumberBytes);
 }
@@ -160,17 +155,7 @@ bool TFlexibleSizeMap::Checksize(int64_t Wanted) {
   return true;
 }
 
-int64_t TFlexibleSizeMap::ReadFromMemmap(void* Buffer, int64_t Offset, int64_t Count) {
-  FPosition = Offset;
-  if (Count < 0 || Offset < 0 || FSize - Offset <= 0) return 0;
-  const int64_t n = std::min(Count, FSize - Offset);
-  if (n == 0) return 0;
-  std::memcpy(Buffer, FOffset + Offset, static_cast<size_t>(n));
-  FPosition += n;
-  return n;
-}
-
-bool TFlexibleSizeMap::WriteToMemmap(const void* Buffer, int64_t Offset, int64_t Count) {
+bool TFlexibleSizeMap::WriteOutsideView(const void* Buffer, int64_t Offset, int64_t Count) {
   FPosition = Offset;
   if (Offset < 0 || Count < 0 || !fMemory.IsOpen()) return false;
   // Written without overflow: Offset + Count <= the view.
@@ -228,14 +213,13 @@ bool TMyStreamMemList::LoadFromMemmap() {
   Clear();
   data_only_in_memmap = false;
   if (memmap->Size() <= 3 || !memmap->LockForReading()) return false;
-  uint8_t number[kNumberBytes] = {};
-  bool result = memmap->ReadFromMemmap(number, 0, kNumberBytes) == kNumberBytes;
-  const int32_t total = GetLE<int32_t>(number);
-  result = result && total > 3 && memmap->Checksize(total);
+  int32_t total = 0;
+  bool result = memmap->ReadInt32(0, total) && total > 3 && memmap->Checksize(total);
   int64_t p = kNumberBytes;
   while (result && p < memmap->Size()) {
     MyYieldProcess();
-    if (memmap->ReadFromMemmap(number, p, kNumberBytes) < kNumberBytes || GetLE<int32_t>(number) <= 0) break;
+    int32_t number = 0;
+    if (!memmap->ReadInt32(p, number) || number <= 0) break;
     // An item that consumes nothing would leave p where it is: stop there.
     const int32_t consumed = ReadItemFromMemmap();
     result = consumed > 0;

@@ -24,12 +24,15 @@
 // false (or 0 bytes) and are logged when logging is on; nothing throws.
 // Addresses into the map are valid until the map is set up again (Checksize,
 // Remap, Close) or another call has to look at a grown map.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/ByteOrder.h"
 #include "platform/Export.h"
 #include "platform/List.h"
 #include "platform/SharedMemory.h"
@@ -60,7 +63,10 @@ class VX_EXPORT TMemoryMapFile {
   uint8_t* ConvertPointer(int64_t Offset) const;
   // An int32 at an offset inside the view; false / 0 outside it.
   bool SetMemL(int64_t Offset, int32_t Value);
-  int32_t GetMemL(int64_t Offset) const;
+  int32_t GetMemL(int64_t Offset) const {
+    if (FOffset == nullptr || Offset < 0 || Offset > ViewBytes() - 4) return 0;
+    return GetLE<int32_t>(FOffset + Offset);
+  }
 
   // Asked when a write does not fit the view: true when the write may be
   // tried once more. Here: when Offset lies below Size(), the map is made to
@@ -126,15 +132,43 @@ class VX_EXPORT TFlexibleSizeMap : public TMemoryMapFile {
   // Copies up to Count bytes at Offset, never past Size(); returns the
   // bytes copied (0 for a negative Offset or Count). FPosition := Offset,
   // then advances by what was read.
-  int64_t ReadFromMemmap(void* Buffer, int64_t Offset, int64_t Count);
+  int64_t ReadFromMemmap(void* Buffer, int64_t Offset, int64_t Count) {
+    FPosition = Offset;
+    if (Count <= 0 || Offset < 0 || FSize - Offset <= 0) return 0;
+    const int64_t n = std::min(Count, FSize - Offset);
+    std::memcpy(Buffer, FOffset + Offset, static_cast<size_t>(n));
+    FPosition += n;
+    return n;
+  }
+  // ReadFromMemmap of one int32: false, with Value untouched, when fewer
+  // than 4 bytes lie between Offset and Size().
+  bool ReadInt32(int64_t Offset, int32_t& Value) {
+    FPosition = Offset;
+    if (Offset < 0 || FSize - Offset < 4) return false;
+    Value = GetLE<int32_t>(FOffset + Offset);
+    FPosition += 4;
+    return true;
+  }
   // Copies Count bytes to Offset. A write past the view first looks at the
   // map's real size, then asks HandleException; when it still does not fit,
   // nothing is written and the result is false. FPosition := Offset, then
   // advances by Count after a write.
-  bool WriteToMemmap(const void* Buffer, int64_t Offset, int64_t Count);
+  bool WriteToMemmap(const void* Buffer, int64_t Offset, int64_t Count) {
+    // Lists write item after item: the common case stays inline.
+    if (Offset >= 0 && Count > 0 && Offset <= ViewBytes() && Count <= ViewBytes() - Offset) {
+      std::memcpy(FOffset + Offset, Buffer, static_cast<size_t>(Count));
+      FPosition = Offset + Count;
+      return true;
+    }
+    return WriteOutsideView(Buffer, Offset, Count);
+  }
 
  protected:
   int64_t FPosition = 0;
+
+ private:
+  // WriteToMemmap for empty writes and those that do not fit the view.
+  bool WriteOutsideView(const void* Buffer, int64_t Offset, int64_t Count);
 };
 
 // A pointer list whose items are copied into a flexible map and read back

@@ -423,6 +423,27 @@ TEST_F(MemmapProcessTest, TheMapEndsWithItsLastHolderEvenAKilledOne) {
   EXPECT_FALSE(SharedMemoryExists(kMemmapNamePrefix + name));
 }
 
+TEST_F(MemmapProcessTest, ManyProcessesOpeningAndClosingAtOnceNeverLoseAHeldMap) {
+  // With our list held, every opener joins it; with nobody holding, the
+  // openers create, share and remove maps among themselves without failing.
+  for (const bool held : {true, false}) {
+    const std::u16string name = Fresh();
+    auto ours = std::make_unique<TLongintMemList>(name);
+    for (int32_t v = 0; v < 100; ++v) ours->AddValue(v);
+    ASSERT_TRUE(ours->CopyToMemmap());
+    if (!held) ours.reset();
+    std::vector<std::unique_ptr<TestChildProcess>> peers;
+    for (int i = 0; i < 6; ++i) peers.push_back(std::make_unique<TestChildProcess>(std::vector<std::string>{kPeer, "churn", Utf16ToUtf8(name), "100"}));
+    const std::string expected = held ? "churned 0 100 100" : "churned 0 0 0";
+    for (auto& peer : peers) {
+      std::string line;
+      ASSERT_TRUE(peer->ReadLine(line));
+      EXPECT_EQ(line, expected) << (held ? "held" : "not held");
+      EXPECT_EQ(peer->Wait(), 0);
+    }
+  }
+}
+
 // Python's multiprocessing.shared_memory decodes and encodes the layout on
 // its own (tools/memmap_peer.py).
 std::vector<std::string> PythonPeer(const std::vector<std::string>& args) {

@@ -7,6 +7,7 @@
 //   TWordFreqMemList: a word with its frequency; in the map int32 n = 4 +
 //                     2 * length, then the int32 frequency and the word's
 //                     UTF-16LE code units.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -32,39 +33,43 @@ class TLongintMemList : public TMyStreamMemList {
   void AddValue(int32_t value) { Add(new TLongIntHolder(value)); }
   int32_t Value(int index) const { return static_cast<TLongIntHolder*>(Items(index))->data; }
 
+  // Frees the items unless they are a typed list's (ShareItemsOf).
   void Clear() override {
-    for (int i = 0; i < Count(); ++i) delete static_cast<TLongIntHolder*>(Items(i));
+    if (ownsItems_) {
+      for (int i = 0; i < Count(); ++i) delete static_cast<TLongIntHolder*>(Items(i));
+    }
+    ownsItems_ = true;
     TList::Clear();
   }
 
-  // Moves the items of a typed list in and out without copying them.
-  void TakeItemsOf(TVXLongintList& from) {
-    const int first = Count();
-    SetCount(first + from.Count());
-    for (int i = 0; i < from.Count(); ++i) List()[first + i] = from.List()[i];
-    from.TList::Clear();
-  }
-  void GiveItemsTo(TVXLongintList& to) {
-    const int first = to.Count();
-    to.SetCount(first + Count());
-    for (int i = 0; i < Count(); ++i) to.List()[first + i] = List()[i];
-    TList::Clear();
+  // Refers to the items of a typed list, which keeps them: the list can
+  // then be copied into the map as it stands, until Clear.
+  void ShareItemsOf(const TVXLongintList& from) {
+    Clear();
+    ownsItems_ = false;
+    SetCount(from.Count());
+    for (int i = 0; i < from.Count(); ++i) List()[i] = from.Items(i);
   }
 
   int32_t ItemSizeInMemmap(int /*Index*/) override { return 8; }
   bool WriteItemToMemmap(int Index) override {
     uint8_t bytes[8];
     PutLE<int32_t>(bytes, 4);
-    PutLE<int32_t>(bytes + 4, Value(Index));
+    PutLE<int32_t>(bytes + 4, static_cast<TLongIntHolder*>(List()[Index])->data);
     return memmap->WriteToMemmap(bytes, memmap->Position(), 8);
   }
   int32_t ReadItemFromMemmap() override {
-    uint8_t bytes[4];
-    if (memmap->GetMemL(memmap->Position() - 4) != 4) return 0;
-    if (memmap->ReadFromMemmap(bytes, memmap->Position(), 4) != 4) return 0;
-    AddValue(GetLE<int32_t>(bytes));
+    // Every item takes 8 bytes: room for all of them at the first one saves
+    // growing the list step by step between the items' allocations.
+    if (Count() == 0) SetCapacity(static_cast<int>(std::min<int64_t>(memmap->Size() / 8, INT32_MAX)));
+    int32_t value = 0;
+    if (memmap->GetMemL(memmap->Position() - 4) != 4 || !memmap->ReadInt32(memmap->Position(), value)) return 0;
+    AddValue(value);
     return 4;
   }
+
+ private:
+  bool ownsItems_ = true;
 };
 
 struct TWordFreq {

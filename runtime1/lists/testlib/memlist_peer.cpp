@@ -12,6 +12,11 @@
 //                           says "done <copies that succeeded>"
 //   hold NAME               opens the map, says "holding", holds it until
 //                           its input ends
+//   churn NAME N            N times opens the map, loads it and closes it
+//                           again, then says "churned <loads that failed>
+//                           <smallest count> <largest count>"
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +76,17 @@ int main(int argc, char** argv) {
       copied += list.CopyToMemmap() ? 1 : 0;
     }
     Say("done " + std::to_string(copied));
+    return 0;
+  }
+  if (command == "churn" && argc == 4) {
+    int failed = 0, fewest = INT32_MAX, most = -1;
+    for (int n = std::atoi(argv[3]); n > 0; --n) {
+      TLongintMemList again(vx::Utf8ToUtf16(argv[2]));
+      failed += again.LoadFromMemmap() ? 0 : 1;
+      fewest = std::min(fewest, again.Count());
+      most = std::max(most, again.Count());
+    }
+    Say("churned " + std::to_string(failed) + " " + std::to_string(fewest) + " " + std::to_string(most));
     return 0;
   }
   if (command == "hold") {

@@ -189,13 +189,15 @@ bool TMyStreamMemList::CopyToMemmap() {
     total += size;
   }
   if (!Recordable(total) || !memmap->LockForWriting()) return false;
-  uint8_t number[kNumberBytes];
-  PutLE(number, static_cast<int32_t>(total));
-  bool result = memmap->Checksize(total) && memmap->WriteToMemmap(number, 0, kNumberBytes);
+  // T goes in last, over a 0 that no reader accepts: a writer killed half
+  // way leaves a map that fails to load rather than a shortened list.
+  const uint8_t unfinished[kNumberBytes] = {};
+  bool result = memmap->Checksize(total) && memmap->WriteToMemmap(unfinished, 0, kNumberBytes);
   for (int i = 0; result && i < Count(); ++i) {
     MyYieldProcess();
     result = WriteItemToMemmap(i);
   }
+  if (result) memmap->SetMemL(0, static_cast<int32_t>(total));
   memmap->Unlock();
   return result;
 }

@@ -195,9 +195,10 @@ class VX_EXPORT TMyStreamMemList : public TList {
   // that number; 0 or less for an item that cannot be read.
   virtual int32_t ReadItemFromMemmap() = 0;
 
-  // Records T, then writes every item, under the map's write lock; false
-  // when the lock, the room or an item's write fails, or T does not fit an
-  // int32 (then nothing is written).
+  // Writes every item, then records T, under the map's write lock; until T
+  // is recorded offset 0 holds 0, which no load accepts. False when the
+  // lock, the room or an item's write fails, or T does not fit an int32
+  // (then nothing is written).
   bool CopyToMemmap();
   // CopyToMemmap, then, when it succeeded, Clear and data_only_in_memmap :=
   // true; the list stays as it was after a failed copy.

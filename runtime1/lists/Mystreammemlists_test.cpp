@@ -407,6 +407,18 @@ TEST_F(MemmapProcessTest, TheMapEndsWithItsLastHolderEvenAKilledOne) {
     }
     EXPECT_FALSE(SharedMemoryExists(fullName)) << c.what;
   }
+  // A writer killed half way through a copy into the map we hold: loading
+  // fails instead of giving the items it managed to write.
+  {
+    const std::u16string name = Fresh();
+    TLongintMemList ours(name);
+    ours.AddValue(42);
+    ASSERT_TRUE(ours.CopyToMemmap());
+    TestChildProcess writer({kPeer, "crashmid", Utf16ToUtf8(name), "1000", "500"});
+    EXPECT_EQ(writer.Wait(), 128 + SIGKILL);
+    EXPECT_FALSE(ours.LoadFromMemmap());
+    EXPECT_EQ(ours.Count(), 0);
+  }
   // A holder killed while we hold: our list stays, and our close ends the map.
   const std::u16string name = Fresh();
   TestChildProcess holder({kPeer, "hold", Utf16ToUtf8(name)});

@@ -7,6 +7,7 @@
 //   read NAME               loads the map, says "loaded <ok> <count>", then
 //                           one value per line
 //   crash NAME COUNT SEED   as write, then kills itself with SIGKILL
+//   crashmid NAME COUNT K   kills itself with SIGKILL while copying item K
 //   rounds NAME N STEP      copies lists of STEP, 2 STEP, ... N STEP items,
 //                           item k of round r holding r * 1000003 + k, then
 //                           says "done <copies that succeeded>"
@@ -65,6 +66,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < list.Count(); ++i) out += std::to_string(list.Value(i)) + "\n";
     std::fputs(out.c_str(), stdout);
     return 0;
+  }
+  if (command == "crashmid" && argc == 5) {
+    struct DiesHalfWay : TLongintMemList {
+      using TLongintMemList::TLongintMemList;
+      int fatal = 0;
+      bool WriteItemToMemmap(int Index) override {
+        if (Index == fatal) std::raise(SIGKILL);
+        return TLongintMemList::WriteItemToMemmap(Index);
+      }
+    } dying(vx::Utf8ToUtf16(argv[2]));
+    dying.fatal = std::atoi(argv[4]);
+    CopySamples(dying, std::atol(argv[3]), 1);
+    return 1;
   }
   if (command == "rounds" && argc == 5) {
     const int rounds = std::atoi(argv[3]);

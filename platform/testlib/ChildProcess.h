@@ -47,8 +47,19 @@ class TestChildProcess {
     in_ = toChild[1];
     out_ = fromChild[0];
   }
+  // Closes the child's input and gives it a few seconds to end by itself
+  // (tidying up as it goes) before killing it.
   ~TestChildProcess() {
     CloseInput();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pid_ > 0 && !exited_ && std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        break;
+      }
+      ::usleep(1000);
+    }
     if (pid_ > 0 && !exited_) {
       ::kill(pid_, SIGKILL);
       Wait();

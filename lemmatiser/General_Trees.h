@@ -53,7 +53,9 @@ class TGeneral_Tree {
   TGeneral_Tree(const TGeneral_Tree&) = delete;
   TGeneral_Tree& operator=(const TGeneral_Tree&) = delete;
 
-  void Clear();
+  // Virtual, so that clearing from here (CopyFrom) also clears what an
+  // owner keeps beside the tree.
+  virtual void Clear();
   bool Add_One(const anything& new_one);
   // Starts the descent at the node the last failed WhereIs stopped on.
   bool Add_One_To_Nearest(const anything& new_one);

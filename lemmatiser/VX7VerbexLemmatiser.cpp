@@ -267,10 +267,13 @@ VX_LEMMATISER_API const void* ProminChangeWord(const void* word, int32_t, uint16
 
 VX_LEMMATISER_API const char16_t* LemmaVariantsOf(uint8_t slot, const char16_t* headword,
                                                    const char16_t* separated_with) {
-  return Guard<const char16_t*>(CopyIntoCopyW(u""), [&]() -> const char16_t* {
+  // The arguments may point into copyW, so the buffer is cleared only once
+  // they have been read: never ahead as the failure value.
+  const char16_t* result = Guard<const char16_t*>(nullptr, [&]() -> const char16_t* {
     if (slot >= kSlots) return CopyIntoCopyW(u"");
     return Lists().lemma_lists[slot]->LemmaVariantsOf(Text(headword), Text(separated_with));
   });
+  return result != nullptr ? result : CopyIntoCopyW(u"");
 }
 
 VX_LEMMATISER_API const char16_t* LemmaHeadWords(uint8_t slot, int32_t i) {

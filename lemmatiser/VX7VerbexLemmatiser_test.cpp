@@ -3,11 +3,16 @@
 #include "lemmatiser/VX7VerbexLemmatiser.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,9 +128,61 @@ std::string Utf16Le(std::u16string_view text) {
 const std::u16string W(const void* p) { return p ? std::u16string(static_cast<const char16_t*>(p)) : u"(null)"; }
 const std::string A(const void* p) { return p ? std::string(static_cast<const char*>(p)) : "(null)"; }
 
+// The names of the symbols that a 64-bit ELF shared library defines in its
+// dynamic symbol table (what dlsym can find), read from the file itself.
+std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto read = [&](auto& into, uint64_t offset) {
+    if (offset > image.size() || image.size() - offset < sizeof into) throw std::runtime_error("truncated ELF file");
+    std::memcpy(&into, image.data() + offset, sizeof into);
+  };
+  Elf64_Ehdr header;
+  read(header, 0);
+  if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+    throw std::runtime_error("not a 64-bit ELF file");
+  std::vector<Elf64_Shdr> sections(header.e_shnum);
+  for (size_t i = 0; i < sections.size(); ++i) read(sections[i], header.e_shoff + i * header.e_shentsize);
+  std::set<std::string> names;
+  for (const Elf64_Shdr& table : sections) {
+    if (table.sh_type != SHT_DYNSYM) continue;
+    const Elf64_Shdr& strings = sections.at(table.sh_link);
+    for (uint64_t at = 0; at + sizeof(Elf64_Sym) <= table.sh_size; at += sizeof(Elf64_Sym)) {
+      Elf64_Sym sym;
+      read(sym, table.sh_offset + at);
+      if (sym.st_shndx == SHN_UNDEF || ELF64_ST_BIND(sym.st_info) == STB_LOCAL) continue;
+      if (sym.st_name >= strings.sh_size) throw std::runtime_error("bad symbol name");
+      names.insert(image.c_str() + strings.sh_offset + sym.st_name);
+    }
+  }
+  return names;
+}
+
 TEST_F(LemmatiserExports, ExportsOnlyTheNamedFunctions) {
-  EXPECT_EQ(dlsym(lib.handle, "_ZN2vx13TGeneral_Tree5ClearEv"), nullptr);
-  EXPECT_EQ(dlsym(lib.handle, "_ZN2vx15lemmatiser_copy5copyWE"), nullptr);
+  const std::set<std::string> named = {
+      "LoadedOne",          "ClearOne",           "CancelOne",          "FoundInTheList",
+      "MatchListWordsCount", "StopListWordsCount", "TraverseMatchesDoing", "TraverseRelationsDoing",
+      "TraverseStopsDoing", "TraversedOne",       "GetAString",         "TallierChangeWord",
+      "SiftorChangeWord",   "ProminChangeWord",   "LemmaVariantsOf",    "LemmaHeadWords",
+      "LemmaHeadWordsCount", "LemmaPairEntriesAltogether", "TraverseLemmasDoing"};
+  ASSERT_EQ(named.size(), 19u);
+  EXPECT_EQ(DefinedDynamicSymbols(kLibrary), named);
+}
+
+TEST_F(LemmatiserExports, ResultsPassedStraightBackAreReadBeforeTheBuffersClear) {
+  // The usual pattern of a host: take a head word, then ask for its variants
+  // or look it up elsewhere, passing the returned pointer as it is.
+  ASSERT_EQ(lib.Load(0, Write("lemmas.txt", "GO -> WENT, GONE\r\n"), as_lemma), -1);
+  ASSERT_EQ(lib.Load(0, Write("match.txt", "GO\r\nWENT\r\n"), as_match), -1);
+  ASSERT_EQ(lib.Load(1, Write("wide.txt", Utf16Le(u"GO\r\n")), as_match), -1);
+  auto head = [&](uint16_t wide) { return lib.TallierChangeWord(0, "WENT", 0, wide); };
+  EXPECT_EQ(W(lib.LemmaVariantsOf(0, static_cast<const char16_t*>(head(1)), u",")), u"WENT,GONE");
+  EXPECT_EQ(A(lib.FoundInTheList(0, head(1), 1, as_match)), "GO");   // wide word, 8-bit list
+  EXPECT_EQ(W(lib.FoundInTheList(1, head(0), 0, as_match)), u"GO");  // 8-bit word, wide list
+  ASSERT_EQ(lib.TraversedOne(0, 10, as_match), 2);
+  EXPECT_EQ(A(lib.FoundInTheList(0, lib.GetAString(1, 1, 0), 1, as_match)), "WENT");
+  // A separator in the buffer is read first too.
+  EXPECT_EQ(W(lib.LemmaVariantsOf(0, u"GO", static_cast<const char16_t*>(lib.GetAString(0, 1, 0)))), u"WENTGOGONE");
 }
 
 TEST_F(LemmatiserExports, MatchStopAndRelationLists) {

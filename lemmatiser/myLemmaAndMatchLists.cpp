@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/CaseMapping.h"
@@ -162,10 +163,50 @@ void CutAtFirstZero(std::basic_string<CharT>& text) {
 }
 
 void UpperCaseText(std::u16string& text, uint32_t lcid) { UppercaseIt(text.data(), lcid); }
-void UpperCaseText(std::string& text, uint32_t lcid) {
-  std::u16string wide = AnsiToUtf16(text);
+
+// The capital of one 8-bit character in the code page, or nothing when the
+// code page does not define the character or cannot hold its capital.
+std::optional<std::string> CapitalInCodePage(uint32_t code_page, std::u16string wide, uint32_t lcid) {
+  const std::u16string original = wide;
   UppercaseIt(wide.data(), lcid);
-  text = Utf16ToAnsi(wide);
+  if (wide == original) return std::nullopt;  // undefined bytes (U+FFFD) included
+  bool ok = true;
+  std::string back = Utf16ToCodePage(code_page, wide, &ok);
+  if (!ok) return std::nullopt;
+  return back;
+}
+
+// Upper-cases 8-bit text in the system code page character by character: a
+// character whose capital the code page cannot hold (or that the code page
+// does not define) keeps its bytes instead of becoming "?".
+void UpperCaseText(std::string& text, uint32_t lcid) {
+  const uint32_t code_page = SystemAnsiCodePage();
+  if (IsSingleByteCodePage(code_page)) {
+    char capital[256];
+    for (int b = 0; b < 256; ++b) {
+      const char byte = static_cast<char>(b);
+      std::optional<std::string> c = CapitalInCodePage(code_page, CodePageToUtf16(code_page, {&byte, 1}), lcid);
+      capital[b] = c && c->size() == 1 ? (*c)[0] : byte;
+    }
+    for (char& ch : text) ch = capital[static_cast<unsigned char>(ch)];
+    return;
+  }
+  std::string out;
+  out.reserve(text.size());
+  ForEachCharacter(code_page, text, [&](size_t offset, size_t length, char32_t code_point) {
+    std::u16string wide;
+    if (code_point < 0x10000) {
+      wide = std::u16string(1, static_cast<char16_t>(code_point));
+    } else {
+      wide = {static_cast<char16_t>(0xD7C0 + (code_point >> 10)), static_cast<char16_t>(0xDC00 | (code_point & 0x3FF))};
+    }
+    std::optional<std::string> c = CapitalInCodePage(code_page, wide, lcid);
+    if (c)
+      out += *c;
+    else
+      out.append(text, offset, length);
+  });
+  text = std::move(out);
 }
 
 }  // namespace
@@ -319,16 +360,18 @@ void TReadFileTree::InsertSeeds() {
 
 const void* TReadFileTree::CopyOfPointer(const void* p, bool p_in_unicode) {
   if (p_in_unicode == using_unicode) return p;
-  std::memset(copyA, 0, sizeof copyA);
-  std::memset(copyW, 0, sizeof copyW);
+  // p may be one of the buffers itself (a host passing a result straight
+  // back): it is read and converted before either buffer is cleared.
   if (using_unicode) {
     auto* s = static_cast<const char*>(p);
-    std::string_view cut(s, BoundedLength(s, kCopyBufferUnits - 1));
-    return CopyIntoCopyW(AnsiToUtf16(cut));
+    std::u16string converted = AnsiToUtf16(std::string_view(s, BoundedLength(s, kCopyBufferUnits - 1)));
+    std::memset(copyA, 0, sizeof copyA);
+    return CopyIntoCopyW(converted);
   }
   auto* s = static_cast<const char16_t*>(p);
-  std::u16string_view cut(s, BoundedLength(s, kCopyBufferUnits - 1));
-  return CopyIntoCopyA(Utf16ToAnsi(cut));
+  std::string converted = Utf16ToAnsi(std::u16string_view(s, BoundedLength(s, kCopyBufferUnits - 1)));
+  std::memset(copyW, 0, sizeof copyW);
+  return CopyIntoCopyA(converted);
 }
 
 bool TReadFileTree::LoadFromFile(const TAnnounceNumberAndMessageProc& aSetNLinesProc,
@@ -617,7 +660,11 @@ TLemmaEntryRec TLemmaList::FoundVariant(const void* x) {
   return found != nullptr ? *found : key;
 }
 
-char16_t* TLemmaList::LemmaVariantsOf(std::u16string_view headword, std::u16string_view separated_with) {
+char16_t* TLemmaList::LemmaVariantsOf(std::u16string_view headword_in, std::u16string_view separated_with_in) {
+  // Either argument may point into copyW (a host passing a head word it was
+  // just given): both are copied before the buffer is cleared.
+  const std::u16string headword(headword_in);
+  const std::u16string separated_with(separated_with_in);
   std::memset(copyW, 0, sizeof copyW);
   THeadWord* hw = headwords.Find(headword);
   if (hw == nullptr) return copyW;

@@ -71,7 +71,7 @@ class TReadFileTree : public TGeneral_Tree {
   explicit TReadFileTree(bool aCase_sensitive);
   ~TReadFileTree() override;
 
-  virtual void Clear();
+  void Clear() override;
   // False at once, list untouched, when the file does not exist; a file that
   // cannot be opened raises.
   bool LoadFromFile(const TAnnounceNumberAndMessageProc& aSetNLinesProc,

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CodePages.h"
 #include "platform/UString.h"
 
 namespace vx {
@@ -236,6 +237,84 @@ TEST(ReadFileTree, UpperCasesWhenAskedAndConvertsLookUpWords) {
   std::string longbytes(300, '\xC0');
   auto* widened = static_cast<const char16_t*>(wide.CopyOfPointer(longbytes.c_str(), false));
   EXPECT_EQ(std::u16string(widened), std::u16string(255, u'\u00C0'));
+}
+
+// Entries of an 8-bit list as stored, in the list's order.
+std::vector<std::string> RawEntries(TMatchList& list) {
+  std::vector<std::string> out;
+  list.ShowProc = [&](TMatchEntryRec t, bool, bool, int32_t, int32_t) {
+    out.emplace_back(static_cast<const char*>(t.searchp));
+  };
+  list.Traverse();
+  return out;
+}
+
+TEST(ReadFileTree, UpperCasingKeepsCharactersWhoseCapitalTheCodePageLacks) {
+  struct Case {
+    const char* name;
+    uint32_t code_page;
+    uint32_t lcid;
+    std::string file;
+    std::vector<std::string> entries;  // in ordinal order
+  };
+  const std::vector<Case> cases = {
+      // The capital of the micro sign is Greek (not in 1252); that of y with
+      // diaeresis is 0x9F; sharp s has no one-letter capital; 0x81 is undefined.
+      {"windows-1252", 1252, 0x0409, "\xB5g\n\xFF" "es\nstra\xDF" "e\n\x81x",
+       {"STRA\xDF" "E", "\x81X", "\x9F" "ES", "\xB5G"}},
+      {"Turkish i, capital not in 1252", 1252, 0x041F, "istanbul", {"iSTANBUL"}},
+      {"Turkish i in 1254", 1254, 0x041F, "istanbul", {"\xDDSTANBUL"}},
+      // A double-byte character whose second byte is "s" stays whole; the
+      // full-width b (82 82) becomes full-width B (82 61).
+      {"Shift-JIS", 932, 0x0411, "x\x95\x73\x82\x82", {"X\x95\x73\x82\x61"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SetSystemAnsiCodePage(c.code_page));
+    TMatchList list(false);
+    list.fLCID = c.lcid;
+    const bool loaded = list.LoadFromBytes(c.file);
+    const std::vector<std::string> entries = RawEntries(list);
+    SetSystemAnsiCodePage(1252);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(entries, c.entries);
+  }
+}
+
+TEST(LemmaList, ClearingThroughTheTreeAlsoDropsHeadWords) {
+  // CopyFrom clears the target as a tree; the lemma list's own clean-up must
+  // run too, or its head words keep pointers to freed entries.
+  TLemmaList source(true), target(true);
+  ASSERT_TRUE(target.LoadFromBytes("OLD -> OLDER, OLDEST"));
+  ASSERT_TRUE(source.LoadFromBytes("GO -> WENT"));
+  int copied = 0;
+  target.CopyFrom(source, [&](anything_ptr&) { ++copied; }, true, false);
+  EXPECT_EQ(copied, 20);  // the walk of the source, seeds included
+  EXPECT_EQ(target.counter, 0);
+  EXPECT_EQ(target.headwords.Count(), 0);
+  EXPECT_EQ(target.lemma_pair_entries, 0);
+  EXPECT_EQ(std::u16string(target.LemmaVariantsOf(u"OLD", u",")), u"");
+
+  TGeneral_Tree& tree = source;
+  tree.Clear();
+  EXPECT_EQ(source.headwords.Count(), 0);
+  EXPECT_EQ(std::u16string(source.LemmaVariantsOf(u"GO", u",")), u"");
+}
+
+TEST(LemmaList, ArgumentsInTheResultBufferAreReadFirst) {
+  TLemmaList list(true);
+  ASSERT_TRUE(list.LoadFromBytes("GO -> WENT, GONE"));
+  CopyIntoCopyW(u"GO");
+  EXPECT_EQ(std::u16string(list.LemmaVariantsOf(copyW, u",")), u"WENT,GONE");
+  CopyIntoCopyW(u"+");
+  EXPECT_EQ(std::u16string(list.LemmaVariantsOf(u"GO", copyW)), u"WENT+GONE");
+  // A wide word in copyW converted for an 8-bit list, and back.
+  CopyIntoCopyW(u"WENT");
+  EXPECT_EQ(std::string(static_cast<const char*>(list.CopyOfPointer(copyW, true))), "WENT");
+  TMatchList wide(true);
+  ASSERT_TRUE(wide.LoadFromBytes(FileBytes(u"x", Enc::utf16le)));
+  CopyIntoCopyA("GONE");
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(wide.CopyOfPointer(copyA, false))), u"GONE");
 }
 
 TEST(ReadFileTree, LoadedOkStaysSetAndStopListHasItsName) {

@@ -30,8 +30,10 @@ bool T3SortYieldingList::CheckStartAndFinish(int32_t& start, int32_t& finish) co
 
 void T3SortYieldingList::SetBase(void* /*item*/, int32_t /*sortVar*/) {}
 
-void** T3SortYieldingList::CheckedEntries(int32_t last) {
-  (void)Items(last);  // raises EListError when the list no longer reaches last
+void** T3SortYieldingList::CheckedEntries(int32_t first, int32_t last) {
+  // Items raises EListError for an index outside the list.
+  (void)Items(first);
+  (void)Items(last);
   return List();
 }
 
@@ -94,6 +96,8 @@ void T3SortYieldingList::DoATrebleSort(const TCompareFunctOfObject& compare, int
 
 void T3SortYieldingList::DoAPrivateSort(const TCompareFunctOfObject& compare, int32_t sortVar, int32_t start,
                                         int32_t finish) {
+  // A range reaching outside the list is refused before anything changes.
+  if (start < finish) (void)CheckedEntries(start, finish);
   sorted = true;
   current_sort_rec.current_sort_var = sortVar;
   TempQuickSort(sortVar, start, finish, compare);

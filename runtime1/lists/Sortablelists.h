@@ -104,20 +104,17 @@ class VX_EXPORT T3SortYieldingList : public TList {
   void QuickSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r);
 
  private:
-  // Ranges of fewer items than this are sorted by insertion.
-  static constexpr int32_t kInsertionSortItems = 12;
   // How many entries ahead of a scan the item an entry refers to is fetched
   // into the cache, so that comparisons rarely wait for memory.
   static constexpr int32_t kPrefetchDistance = 16;
-  template <class Comparer>
-  void InsertionSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r);
   // Calls action(c, i) for every run c .. i (c < i) of items equal to the
   // item at c on sortVar at the current level, scanning start .. finish.
   template <class Comparer, class Action>
   void ForEachRunWith(const Comparer& comparer, int32_t sortVar, int32_t start, int32_t finish,
                       const Action& action);
-  // The entry array, after checking that index last (>= 0) is in the list.
-  void** CheckedEntries(int32_t last);
+  // The entry array, after checking that first .. last lies in the list
+  // (EListError otherwise).
+  void** CheckedEntries(int32_t first, int32_t last);
   // Runs body as a public sort: ignored while busy, busy flag restored
   // however the body ends.
   void GuardedSort(int32_t start, int32_t finish, const std::function<void(int32_t, int32_t)>& body);
@@ -218,7 +215,7 @@ void T3SortYieldingList::ForEachRunWith(const Comparer& comparer, int32_t sortVa
                                         int32_t finish, const Action& action) {
   // The entries are read directly; the bounds are checked once up front and
   // again after each action, whose sorts yield to a host that may change the list.
-  void** items = CheckedEntries(finish);
+  void** items = CheckedEntries(start, finish);
   int32_t c = start;
   for (;;) {
     base_itemnum = c;
@@ -232,7 +229,7 @@ void T3SortYieldingList::ForEachRunWith(const Comparer& comparer, int32_t sortVa
     }
     if (c < i) {
       action(c, i);
-      items = CheckedEntries(finish);
+      items = CheckedEntries(start, finish);
     } else {
       i = c + 1;
     }
@@ -259,18 +256,19 @@ void T3SortYieldingList::NextSortWith(const Comparer& comparer, int32_t sortVarF
 
 template <class Comparer>
 void T3SortYieldingList::QuickSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r) {
-  // Hoare partitioning around the item taken as base at the middle. The
-  // scans stay inside l .. r even for a comparison that is not a consistent
-  // order; the smaller side is sorted by recursion, the larger by the loop,
-  // so the stack stays logarithmic. Entries are read and swapped directly,
-  // with the bounds checked after each yield (the host may change the list).
+  // Hoare partitioning around the item taken as base at the middle, down to
+  // ranges of two items: items equal on the key end in the order that this
+  // partitioning gives, which users see in sorted result lists, so no other
+  // method takes over short ranges. The scans stay inside l .. r even for a
+  // comparison that is not a consistent order (for a consistent one the
+  // bounds never cut a scan short). The two sides of a pass are disjoint, so
+  // sorting the smaller by recursion and the larger by the loop gives the
+  // same permutation and the same passes as sorting the left one first,
+  // with a logarithmic stack. Entries are read and swapped directly, with
+  // the bounds checked after each yield (the host may change the list).
   while (l < r) {
-    if (r - l < kInsertionSortItems) {
-      InsertionSortWith(comparer, sortVar, l, r);
-      return;
-    }
     MyYieldProcess();
-    void** const items = CheckedEntries(r);
+    void** const items = CheckedEntries(l, r);
     const bool descending = fAscending[current_sort_rec.current_sort_doing];
     int32_t i = l;
     int32_t j = r;
@@ -305,26 +303,6 @@ void T3SortYieldingList::QuickSortWith(const Comparer& comparer, int32_t sortVar
     } else {
       if (i < r) QuickSortWith(comparer, sortVar, i, r);
       r = j;
-    }
-  }
-}
-
-template <class Comparer>
-void T3SortYieldingList::InsertionSortWith(const Comparer& comparer, int32_t sortVar, int32_t l, int32_t r) {
-  // Each item in turn is the base and moves left past the items it orders
-  // before; each such pass yields once. Moving by swaps keeps every item in
-  // the list should a comparison raise.
-  const bool descending = fAscending[current_sort_rec.current_sort_doing];
-  for (int32_t k = l + 1; k <= r; ++k) {
-    MyYieldProcess();
-    void** const items = CheckedEntries(r);
-    base_itemnum = k;
-    comparer.SetBase(items[k], sortVar);
-    for (int32_t j = k - 1; j >= l; --j) {
-      comparison_itemnum = j;
-      const int32_t c = comparer.Compare(items[j]);
-      if (descending ? c <= 0 : c >= 0) break;
-      std::swap(items[j], items[j + 1]);
     }
   }
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Exception.h"
+
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -112,6 +116,183 @@ TEST(Sortablelists, RangeIsClampedAndTooShortRangesAreLeftAlone) {
   RowList typed(typedPart);
   typed.DoATrebleSort(0, 1, 2, 1, 3);
   EXPECT_EQ(typed.Column(0), (std::vector<int32_t>{5, 2, 3, 4, 1}));
+}
+
+TEST(Sortablelists, PrivateSortsRefuseRangesOutsideTheList) {
+  std::vector<Row> rows = Singles({3, 1, 2});
+  RowList list(rows);
+  const std::vector<const Row*> before = list.Order();
+  struct Range {
+    int32_t start, finish;
+  };
+  for (Range r : {Range{-1, 2}, Range{-100, -2}, Range{0, 3}, Range{-5, 50}}) {
+    EXPECT_THROW(list.DoAPrivateSort(list.Comparer(), 0, r.start, r.finish), EListError) << r.start << ".." << r.finish;
+    EXPECT_THROW(list.TempQuickSort(0, r.start, r.finish, list.Comparer()), EListError) << r.start << ".." << r.finish;
+  }
+  EXPECT_EQ(list.Order(), before);
+  EXPECT_FALSE(list.sorted);
+  EXPECT_EQ(list.setBaseCalls, 0);
+  // Ranges of fewer than two items touch nothing, wherever they lie.
+  list.TempQuickSort(0, -7, -7, list.Comparer());
+  list.TempQuickSort(0, 9, 4, list.Comparer());
+  EXPECT_EQ(list.Order(), before);
+  list.DoAPrivateSort(list.Comparer(), 0, 0, 2);
+  EXPECT_EQ(list.Column(0), (std::vector<int32_t>{1, 2, 3}));
+}
+
+// The partitioning sort and the run passes written out literally, step by
+// step as the list's sorting was first laid down, with unchecked scans and
+// the left side sorted first by recursion. Slow, and used only as the
+// oracle for the order of items that are equal on every key and for the
+// number of yields: the list must give exactly this permutation. The one
+// ruling on top of the literal steps: the third-key pass takes runs of
+// items equal on both the first and the second key.
+class LiteralSort {
+ public:
+  LiteralSort(std::vector<Row*> items, TAscendingSort flags) : items_(std::move(items)), flags_(flags) {}
+
+  // levels keys of `keys` over start .. finish (clamped to the list).
+  void Sort(int levels, std::array<int32_t, 3> keys, int32_t start, int32_t finish) {
+    start = std::max(start, 0);
+    finish = std::min(finish, static_cast<int32_t>(items_.size()) - 1);
+    if (start >= finish) return;
+    level_ = 0;
+    PrivateSort(keys[0], start, finish);
+    if (levels < 2) return;
+    NextSort(keys[0], keys[1], start, finish, -1);
+    if (levels < 3) return;
+    level_ = 1;
+    NextSort(keys[1], keys[2], start, finish, keys[0]);
+  }
+
+  const std::vector<Row*>& Items() const { return items_; }
+  int yields = 0;
+
+ private:
+  // The base against the item on the current key: negative when the base
+  // orders first.
+  int32_t Compare(const Row* item) const {
+    const int32_t v = (*item)[static_cast<size_t>(var_)];
+    return base_ < v ? -1 : (base_ > v ? 1 : 0);
+  }
+
+  void PrivateSort(int32_t var, int32_t l, int32_t r) {
+    var_ = var;
+    TempQuickSort(var, l, r);
+  }
+
+  void TempQuickSort(int32_t var, int32_t l, int32_t r) {
+    int32_t i = 0;
+    do {
+      ++yields;
+      i = l;
+      int32_t j = r;
+      base_ = (*items_.at(static_cast<size_t>((l + r) / 2)))[static_cast<size_t>(var)];
+      do {
+        if (flags_[static_cast<size_t>(level_)]) {
+          while (Compare(items_.at(static_cast<size_t>(i))) < 0) ++i;
+          while (Compare(items_.at(static_cast<size_t>(j))) > 0) --j;
+        } else {
+          while (Compare(items_.at(static_cast<size_t>(i))) > 0) ++i;
+          while (Compare(items_.at(static_cast<size_t>(j))) < 0) --j;
+        }
+        if (i <= j) {
+          std::swap(items_[static_cast<size_t>(i)], items_[static_cast<size_t>(j)]);
+          ++i;
+          --j;
+        }
+      } while (i <= j);
+      if (l < j) TempQuickSort(var, l, j);
+      l = i;
+    } while (i < r);
+  }
+
+  // Sorts each run of items equal on `first` (and on `within`, when set) by
+  // `second` at the next level.
+  void NextSort(int32_t first, int32_t second, int32_t start, int32_t finish, int32_t within) {
+    if (first == second) return;
+    auto sameRun = [&](const Row* a, const Row* b) {
+      return (*a)[static_cast<size_t>(first)] == (*b)[static_cast<size_t>(first)] &&
+             (within < 0 || (*a)[static_cast<size_t>(within)] == (*b)[static_cast<size_t>(within)]);
+    };
+    int32_t c = start;
+    for (;;) {
+      int32_t i = c;
+      while (i + 1 <= finish && sameRun(items_[static_cast<size_t>(c)], items_[static_cast<size_t>(i + 1)])) ++i;
+      if (c < i) {
+        ++level_;
+        PrivateSort(second, c, i);
+        --level_;
+      } else {
+        i = c + 1;
+      }
+      if (i >= finish) return;
+      c = i;
+    }
+  }
+
+  std::vector<Row*> items_;
+  TAscendingSort flags_;
+  int level_ = 0;
+  int32_t var_ = 0;
+  int32_t base_ = 0;
+};
+
+TEST(Sortablelists, EqualItemsEndInTheOrderOfTheLiteralSort) {
+  std::mt19937 rng(20250611);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int yields = 0;
+  AYieldProcessProc = [&] { ++yields; };
+  int checkedTies = 0;
+  for (int round = 0; round < 4000; ++round) {
+    // Mostly short lists, where every range is short; now and then long ones.
+    const int n = round % 20 == 0 ? pick(100, 1500) : pick(0, 40);
+    const std::array<int, 3> spread{pick(0, 4), pick(0, 4), pick(0, 12)};
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (Row& r : rows) r = {pick(0, spread[0]), pick(0, spread[1]), pick(0, spread[2])};
+    const int levels = 1 + round % 3;
+    const std::array<int32_t, 3> keys{pick(0, 2), pick(0, 2), pick(0, 2)};
+    const TAscendingSort flags{pick(0, 1) == 1, pick(0, 1) == 1, pick(0, 1) == 1};
+    int32_t start = 0, finish = n - 1;
+    if (round % 8 == 7) {
+      start = pick(-3, n);
+      finish = pick(start - 2, n + 3);
+    }
+    std::vector<Row*> refs;
+    for (Row& r : rows) refs.push_back(&r);
+    LiteralSort oracle(refs, flags);
+    oracle.Sort(levels, keys, start, finish);
+
+    for (bool typed : {false, true}) {
+      RowList list(rows);
+      list.SetAscending(flags[0], flags[1], flags[2]);
+      yields = 0;
+      if (typed) {
+        if (levels == 1) list.DoASingleSort(keys[0], start, finish);
+        if (levels == 2) list.DoADoubleSort(keys[0], keys[1], start, finish);
+        if (levels == 3) list.DoATrebleSort(keys[0], keys[1], keys[2], start, finish);
+      } else {
+        if (levels == 1) list.DoASingleSort(list.Comparer(), keys[0], start, finish);
+        if (levels == 2) list.DoADoubleSort(list.Comparer(), keys[0], keys[1], start, finish);
+        if (levels == 3) list.DoATrebleSort(list.Comparer(), keys[0], keys[1], keys[2], start, finish);
+      }
+      std::vector<Row*> got;
+      for (int i = 0; i < list.Count(); ++i) got.push_back(static_cast<Row*>(list.Items(i)));
+      ASSERT_EQ(got, oracle.Items()) << "round " << round << (typed ? " typed" : " function") << " n " << n
+                                     << " levels " << levels << " keys " << keys[0] << keys[1] << keys[2]
+                                     << " flags " << flags[0] << flags[1] << flags[2] << " range " << start
+                                     << ".." << finish;
+      ASSERT_EQ(yields, oracle.yields) << "round " << round << (typed ? " typed" : " function");
+    }
+    // Count the lists where ties decided something: two equal rows, both moved.
+    for (size_t i = 0; i + 1 < oracle.Items().size(); ++i)
+      if (*oracle.Items()[i] == *oracle.Items()[i + 1] && oracle.Items()[i] > oracle.Items()[i + 1]) {
+        ++checkedTies;
+        break;
+      }
+  }
+  AYieldProcessProc = nullptr;
+  EXPECT_GT(checkedTies, 1000);  // the rounds really test the order of equal items
 }
 
 // Loads the triples and the expectations that Python's sorted() gave.

@@ -911,10 +911,13 @@ void SortStringListBy(TStringList& list, const std::function<int(int, int)>& com
 
 namespace {
 
-// The holder of line i of a valued list (every line of one has a holder).
+// The value held by line i of a valued list; a line added without a holder
+// (through the inherited Add or SetText) holds a zero value.
 template <class H>
 const auto& DataAt(const TStringList& list, int i) {
-  return static_cast<const H*>(list.Objects(i))->data;
+  static const decltype(H::data) kZero{};
+  const auto* holder = static_cast<const H*>(list.Objects(i));
+  return holder != nullptr ? holder->data : kZero;
 }
 
 int32_t ObjectNumber(const TStringList& list, int i) {
@@ -1033,9 +1036,13 @@ void TMySaveStringList::SaveToStream(TStream& stream) const {
 }
 
 void TMySaveStringList::LoadFromStream(TStream& stream) {
+  int32_t count = 0;
+  if (!ReadLittleEndian(stream, count)) RaiseFileReadError(u"LoadFromStream");
+  if (count <= 0) return;  // nothing to read
   // Each entry takes at least its four-byte string length (and four bytes
-  // of object number).
-  const int32_t count = ReadCheckedLength(stream, 4, INT32_MAX, save_Objects_too ? 8 : 4, u"LoadFromStream");
+  // of object number): a count the rest of the stream cannot hold is bad.
+  const int64_t entryBytes = save_Objects_too ? 8 : 4;
+  if (int64_t{count} * entryBytes > stream.Size() - stream.Position()) RaiseFileReadError(u"LoadFromStream");
   for (int32_t i = 0; i < count; ++i) {
     int32_t number = 0;
     if (save_Objects_too && !ReadLittleEndian(stream, number)) RaiseFileReadError(u"LoadFromStream");

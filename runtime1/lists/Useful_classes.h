@@ -532,8 +532,9 @@ class VX_EXPORT TMySaveStringList : public TIndexCheckStringlist {
   explicit TMySaveStringList(bool saveObjectsToo);
   bool save_Objects_too;
   void SaveToStream(TStream& stream) const;
-  // Appends the entries read. A count the stream cannot hold, or a bad
-  // string length, raises the "file read error : %s" exception.
+  // Appends the entries read; a count of zero or less reads nothing more. A
+  // count the stream cannot hold, or a bad string length, raises the "file
+  // read error : %s" exception.
   void LoadFromStream(TStream& stream);
 };
 

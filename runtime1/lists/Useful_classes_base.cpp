@@ -203,8 +203,10 @@ bool TUsefulBaseListSorts::ReadFromStream(TStream& stream) {
   int32_t count = 0;
   uint8_t sortedByte = 0;
   if (!ReadLittleEndian(stream, count) || !ReadLittleEndian(stream, sortedByte)) return false;
-  sorted = sortedByte != 0;
+  // A refused count leaves the flag too: an unsorted list marked sorted
+  // would take binary-search inserts in the wrong places.
   if (!CountFits(stream, count)) return false;
+  sorted = sortedByte != 0;
   return LoadTheInstances(stream, count);
 }
 

@@ -110,8 +110,11 @@ struct TUsefulBaseListObjectClass {
 class VX_EXPORT TUsefulBaseList : public TList {
  public:
   // Stored counts of items that take no bytes cannot be checked against the
-  // stream; more than this many of them are refused.
-  static constexpr int32_t MaxItemsWithoutBytes = 1 << 24;
+  // stream: their header is all a reader consumes, whatever the count, so
+  // only a fixed bound keeps what a few bytes can make a reader allocate
+  // small. More than this many are refused (at most a few megabytes of
+  // holders; a saved list of such items carries nothing but its count).
+  static constexpr int32_t MaxItemsWithoutBytes = 1 << 16;
 
   explicit TUsefulBaseList(TUsefulBaseListObjectClass anEntriesClass);
   ~TUsefulBaseList() override;
@@ -132,7 +135,9 @@ class VX_EXPORT TUsefulBaseList : public TList {
   void Clear() override;
 
   virtual bool SaveToStream(TStream& stream);
-  // Appends the items read; items already in the list stay in front.
+  // Appends the items read; items already in the list stay in front. A
+  // header whose count the stream cannot hold is refused (false) and
+  // changes nothing.
   virtual bool ReadFromStream(TStream& stream);
   // Writes the items among the first n entries; false once one item fails
   // (later items are then not written, but the loop still yields to the end).

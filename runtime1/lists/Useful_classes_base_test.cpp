@@ -109,27 +109,46 @@ TEST(UsefulBaseList, BadCountsAreRefusedWithoutAllocating) {
   for (const Case& c : {
            Case{"short count", std::string("\x01\x00", 2), false, 0},
            Case{"no sorted byte", std::string("\x00\x00\x00\x00", 4), false, 0},
-           Case{"count past the data", std::string("\x03\x00\x00\x00\x00", 5) + one + std::string("\x02\x00", 2), false, 0},
-           Case{"huge count", std::string("\xFF\xFF\xFF\x7F\x00", 5), false, 0},
+           Case{"count past the data", std::string("\x03\x00\x00\x00\x01", 5) + one + std::string("\x02\x00", 2), false, 0},
+           Case{"huge count", std::string("\xFF\xFF\xFF\x7F\x01", 5), false, 0},
            Case{"negative count", std::string("\xFE\xFF\xFF\xFF\x00", 5), true, 0},
            Case{"exact", std::string("\x01\x00\x00\x00\x00", 5) + one, true, 1},
        }) {
     IntList list;
+    list.AddValues({5, 4});  // unsorted
     TMemoryStream s;
     Fill(s, c.bytes);
     EXPECT_EQ(list.ReadFromStream(s), c.result) << c.what;
-    EXPECT_EQ(list.Count(), c.added) << c.what;
+    EXPECT_EQ(list.Count(), 2 + c.added) << c.what;
+    // A refused stream changes nothing: the list does not become "sorted".
+    EXPECT_FALSE(list.sorted) << c.what;
   }
-  // Items that take no bytes cannot be checked against the stream; an
-  // absurd count of them is refused outright.
-  TUsefulBaseListSorts empties(TUsefulBaseListObjectClass::Of<TUsefulBaseListObject>());
-  TMemoryStream s;
-  Fill(s, std::string("\xFF\xFF\xFF\x7F\x00", 5));
-  EXPECT_FALSE(empties.ReadFromStream(s));
-  EXPECT_EQ(empties.Count(), 0);
-  Fill(s, std::string("\x0A\x00\x00\x00\x00", 5));
-  EXPECT_TRUE(empties.ReadFromStream(s));
-  EXPECT_EQ(empties.Count(), 10);
+}
+
+TEST(UsefulBaseList, CountsOfItemsWithoutBytesHaveAFixedBound) {
+  // The header is all that a reader of such a list consumes, so the count
+  // alone decides how many items it makes.
+  struct Case {
+    const char* what;
+    int32_t count;
+    bool result;
+  };
+  const int32_t bound = TUsefulBaseList::MaxItemsWithoutBytes;
+  for (const Case& c : {Case{"ten", 10, true}, Case{"the bound", bound, true}, Case{"one more", bound + 1, false},
+                        Case{"ff ff ff 00", 0x00FFFFFF, false}, Case{"largest", INT32_MAX, false}}) {
+    std::string count(4, '\0');
+    PutLE(reinterpret_cast<uint8_t*>(count.data()), c.count);
+    T2LongintList pairs;  // count and sorted byte
+    TMemoryStream s;
+    Fill(s, count + "\x01");
+    EXPECT_EQ(pairs.ReadFromStream(s), c.result) << c.what;
+    EXPECT_EQ(pairs.Count(), c.result ? c.count : 0) << c.what;
+    EXPECT_EQ(pairs.sorted, c.result) << c.what;
+    TDoublePointerList pointers;  // count only
+    Fill(s, count);
+    EXPECT_EQ(pointers.ReadFromStream(s), c.result) << c.what;
+    EXPECT_EQ(pointers.Count(), c.result ? c.count : 0) << c.what;
+  }
 }
 
 TEST(UsefulBaseList, ItemFailureStopsReadingButKeepsCreating) {

@@ -428,7 +428,8 @@ TEST(TSmallintList, BareValuesWithoutCount) {
   TSmallintList wrapped;
   EXPECT_TRUE(wrapped.ReadFromStream(65537, s));
   EXPECT_EQ(wrapped.Count(), 1);
-  // The stream ends early: false, and no half value is appended.
+  // The stream ends early: false, and no half value is appended (a short
+  // read is reported, a choice of ours).
   TSmallintList cut;
   Fill(s, std::string("\x05\x00\x07", 3));
   EXPECT_FALSE(cut.ReadFromStream(2, s));
@@ -630,6 +631,30 @@ TEST(ValuedStringLists, PairCountsAddAndSort) {
   EXPECT_EQ(list.GetOne(1).long1, 5);
 }
 
+TEST(ValuedStringLists, LinesAddedWithoutAHolderCountAsZero) {
+  // Lines that came in through the inherited Add or SetText have no holder.
+  TStringListWith2LongintList pairs;
+  pairs.AddOne(u"b", {3, 2});
+  pairs.Add(u"plain");
+  pairs.AddOne(u"a", {3, 1});
+  EXPECT_EQ(pairs.Repeateds(t2_long0), 2);
+  EXPECT_EQ(pairs.Repeateds(t2_long1), 1);
+  pairs.SortOnFreq();
+  EXPECT_EQ(pairs[0] + u"," + pairs[1] + u"," + pairs[2], u"a,b,plain");
+
+  TFolderEfficientFileStringlist files;
+  TMySimpleSearchRec rec;
+  rec.ShortName = u"big";
+  rec.Size = 9;
+  files.AddOne(u"/f/", rec);
+  files.files.Add(u"bare");
+  rec.ShortName = u"small";
+  rec.Size = 1;
+  files.AddOne(u"/f/", rec);
+  files.DoASort(ss_size, ss_none, true);  // the bare line sorts as size 0
+  EXPECT_EQ(files.files[0] + u"," + files.files[1] + u"," + files.files[2], u"bare,small,big");
+}
+
 TEST(ValuedStringLists, IntAndSingleSorts) {
   struct Case {
     std::function<void(TStringListWithIntAndSingle&)> sort;
@@ -706,9 +731,16 @@ TEST(TMySaveStringList, GoldenBytesAndBadData) {
       EXPECT_TRUE(e.Message().starts_with(u"file read error : ")) << Utf16ToUtf8(e.Message());
     }
   }
-  TMySaveStringList none(false);
-  Fill(s, std::string("\xFB\xFF\xFF\xFF", 4));
-  EXPECT_THROW(none.LoadFromStream(s), Exception);  // a negative count is a bad length too
+  // A count of zero or less reads nothing more, whatever follows it.
+  for (const std::string& nothing : {std::string("\xFB\xFF\xFF\xFF", 4) + Golden("astring_abc"),
+                                     std::string("\x00\x00\x00\x80", 4), std::string(4, '\0')}) {
+    TMySaveStringList none(false);
+    none.Add(u"kept");
+    Fill(s, nothing);
+    none.LoadFromStream(s);
+    EXPECT_EQ(none.Count(), 1);
+    EXPECT_EQ(s.Position(), 4);
+  }
 }
 
 TEST(TFolderEfficientFileStringlist, StoresFoldersOnce) {
@@ -720,6 +752,11 @@ TEST(TFolderEfficientFileStringlist, StoresFoldersOnce) {
   EXPECT_EQ(list.GetFullFilename(2), u"C:\\a\\z.txt");
   EXPECT_EQ(list.GetFullFilename(3), u"");
   EXPECT_EQ(list.IndexOfShortName(u"y.txt"), 1);
+  // Short names are told apart by case, as Linux folders tell files apart.
+  list.AddOne(u"C:\\b\\Y.txt");
+  EXPECT_EQ(list.IndexOfShortName(u"Y.txt"), 3);
+  EXPECT_EQ(list.IndexOfShortName(u"X.TXT"), -1);
+  list.Delete(3);
   EXPECT_EQ(list.IndexOfFullName(u"C:\\a\\x.txt"), 0);
   EXPECT_EQ(list.IndexOfFullName(u"C:\\b\\x.txt"), -1);  // that name is in another folder
   EXPECT_EQ(list.IndexOfFullName(u"C:\\A\\x.txt"), -1);  // names are case-sensitive

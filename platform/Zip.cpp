@@ -118,13 +118,17 @@ struct TZipArchive::Impl {
     if (m->Size > maxBytes) return Fail(u"zip: member is too large: " + m->Name);
     zip_file_t* file = zip_fopen_index(archive, m->Index, 0);
     if (file == nullptr) return Fail(LibzipMessage(zip_get_error(archive)));
-    out.resize(static_cast<size_t>(m->Size));
-    // Reads one byte past the stated size so that a member whose data is
-    // longer than its header claims is caught rather than truncated.
+    // The stated size is only a claim: the buffer grows (doubling) with the
+    // bytes actually inflated, so a small archive that claims a huge member
+    // costs little before its short data is found out. One byte past the
+    // stated size is read so that longer data is caught rather than cut.
+    const auto stated = static_cast<size_t>(m->Size);
+    constexpr size_t kFirstBlock = 64 * 1024;
     size_t got = 0;
     char extra = 0;
     bool ok = true;
-    while (got < out.size()) {
+    while (got < stated) {
+      if (got == out.size()) out.resize(std::min(stated, std::max(kFirstBlock, 2 * out.size())));
       zip_int64_t r = zip_fread(file, out.data() + got, out.size() - got);
       if (r <= 0) {
         ok = false;

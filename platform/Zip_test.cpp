@@ -1,8 +1,12 @@
 #include "platform/Zip.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/UString.h"
@@ -149,6 +153,50 @@ TEST(Zip, DamagedArchivesFailCleanly) {
   std::u16string text;
   EXPECT_FALSE(deflate.ReadText(1, text));
   EXPECT_TRUE(text.empty());
+}
+
+// How far the peak resident memory grows while `work` runs, in KiB. It runs
+// in a child process, whose peak starts at what it holds when it begins, so
+// that what other tests did before does not count. -1 when the child fails.
+long PeakGrowthKiB(const std::function<bool()>& work, bool& result) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    const long ok = work() ? 1 : 0;
+    getrusage(RUSAGE_SELF, &after);
+    const long report[2] = {after.ru_maxrss - before.ru_maxrss, ok};
+    const bool sent = write(fds[1], report, sizeof report) == static_cast<ssize_t>(sizeof report);
+    _exit(sent ? 0 : 1);
+  }
+  close(fds[1]);
+  long report[2] = {-1, 0};
+  const bool got = pid > 0 && read(fds[0], report, sizeof report) == static_cast<ssize_t>(sizeof report);
+  close(fds[0]);
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
+  result = report[1] != 0;
+  return got ? report[0] : -1;
+}
+
+TEST(Zip, MemoryFollowsTheDataNotTheStatedSize) {
+  // 118 bytes whose member claims 240 MiB (under the default cap) and
+  // inflates to four.
+  TZipArchive zip;
+  ASSERT_TRUE(zip.Open(Fixture("claimsbig.zip"))) << Utf16ToUtf8(zip.ErrorMessage());
+  ASSERT_EQ(zip.Member(1)->Size, 240u * 1024 * 1024);
+  bool read = true;
+  std::string bytes;
+  const long growth = PeakGrowthKiB([&] { return zip.ReadBytes(1, bytes); }, read);
+  ASSERT_GE(growth, 0);
+  EXPECT_FALSE(read);  // the data ends before the stated size
+  EXPECT_LT(growth, 32 * 1024) << "KiB";
+  EXPECT_FALSE(zip.ReadBytes(1, bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(zip.ErrorMessage().empty());
 }
 
 }  // namespace

@@ -84,6 +84,17 @@ for i in range(start, start + 16):
     data[i] = 0xFF
 (out / "baddeflate.zip").write_bytes(bytes(data))
 
+# A small archive whose one member claims 240 MiB in both of its headers
+# while its deflated data holds a few bytes.
+with zipfile.ZipFile(out / "claimsbig.zip", "w") as z:
+    add(z, "big.txt", "tiny")
+data = bytearray((out / "claimsbig.zip").read_bytes())
+claim = (240 * 1024 * 1024).to_bytes(4, "little")
+data[22:26] = claim                                   # local header: uncompressed size
+central = data.index(b"PK\x01\x02")
+data[central + 24:central + 28] = claim               # central directory: uncompressed size
+(out / "claimsbig.zip").write_bytes(bytes(data))
+
 # An archive cut short (no central directory) and a file that is no archive.
 whole = (out / "infozip.zip").read_bytes()
 (out / "truncated.zip").write_bytes(whole[: len(whole) // 2])

@@ -1,5 +1,8 @@
 #include "lemmatiser/General_Trees.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -55,10 +58,11 @@ void TGeneral_Tree::DeleteAllNodes() {
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
-    delete node;
+    FreeNode(node);
     --going;
   });
   counter = 0;
+  ReleaseNodeBlocks();
   fReorderPtrArray.clear();
   if (failure) std::rethrow_exception(failure);
 }
@@ -117,7 +121,7 @@ anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& a
     }
     cur = c < 0 ? cur->left : cur->right;
   }
-  auto node = new anything{new_one.this_, new_one.left, new_one.right};
+  anything_ptr node = NewNode(new_one);
   anything_ptr ref = node;
   bool unindexable = false;
   // Whatever can fail happens before the node is attached, so a failure
@@ -126,7 +130,7 @@ anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& a
     fDoAddedOneFunct(ref);
     if (fKeyHash) unindexable = !QueueForIndex(node);
   } catch (...) {
-    delete node;
+    FreeNode(node);
     throw;
   }
   node->left = nullptr;
@@ -137,6 +141,39 @@ anything_ptr TGeneral_Tree::Insert(const anything& new_one, Start start, bool& a
   fTreeModified = true;
   added = true;
   return node;
+}
+
+anything_ptr TGeneral_Tree::NewNode(const anything& from) {
+  anything_ptr node = fFreeNodes;
+  if (node != nullptr) {
+    ASAN_UNPOISON_MEMORY_REGION(node, sizeof *node);
+    fFreeNodes = node->right;
+  } else {
+    if (fBlockUsed == fBlockSize) {
+      // Blocks grow from 64 nodes to 4096 (160 KiB).
+      const size_t size = std::clamp<size_t>(2 * fBlockSize, 64, 4096);
+      fNodeBlocks.push_back(NodeBlock{std::make_unique<anything[]>(size), size});
+      fBlockSize = size;
+      fBlockUsed = 0;
+    }
+    node = &fNodeBlocks.back().nodes[fBlockUsed++];
+  }
+  *node = anything{from.this_, from.left, from.right};
+  return node;
+}
+
+void TGeneral_Tree::FreeNode(anything_ptr node) noexcept {
+  node->right = fFreeNodes;
+  fFreeNodes = node;
+  // A node used after it was freed is then caught by the address sanitizer.
+  ASAN_POISON_MEMORY_REGION(node, sizeof *node);
+}
+
+void TGeneral_Tree::ReleaseNodeBlocks() noexcept {
+  for (const NodeBlock& block : fNodeBlocks) ASAN_UNPOISON_MEMORY_REGION(block.nodes.get(), block.size * sizeof(anything));
+  fNodeBlocks.clear();
+  fBlockUsed = fBlockSize = 0;
+  fFreeNodes = nullptr;
 }
 
 void TGeneral_Tree::Attach(anything_ptr node, anything_ptr parent) {

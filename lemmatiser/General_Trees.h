@@ -12,6 +12,7 @@
 // that exact look-ups cost one or two cache misses instead of one per level.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -153,6 +154,21 @@ class TGeneral_Tree {
   void ReserveIndex(size_t entries);
   void ClearIndex() noexcept;
   void DropIndex() noexcept;
+
+  // Nodes come out of blocks that the tree owns, so a large list costs a few
+  // allocations instead of one per entry; a freed node is reused, and the
+  // blocks go once no node is left.
+  anything_ptr NewNode(const anything& from);
+  void FreeNode(anything_ptr node) noexcept;
+  void ReleaseNodeBlocks() noexcept;
+  struct NodeBlock {
+    std::unique_ptr<anything[]> nodes;
+    size_t size;
+  };
+  std::vector<NodeBlock> fNodeBlocks;
+  size_t fBlockUsed = 0;
+  size_t fBlockSize = 0;
+  anything_ptr fFreeNodes = nullptr;  // linked through `right`
 
   std::vector<IndexSlot> fIndex;
   std::vector<IndexSlot> fPending;  // added since the index was completed

@@ -149,11 +149,16 @@ bool IsSpaceOrControl(CharT c) {
 }
 
 template <class CharT>
-std::basic_string<CharT> Trimmed(std::basic_string_view<CharT> s) {
+std::basic_string_view<CharT> TrimmedView(std::basic_string_view<CharT> s) {
   size_t b = 0, e = s.size();
   while (b < e && IsSpaceOrControl(s[b])) ++b;
   while (e > b && IsSpaceOrControl(s[e - 1])) --e;
-  return std::basic_string<CharT>(s.substr(b, e - b));
+  return s.substr(b, e - b);
+}
+
+template <class CharT>
+std::basic_string<CharT> Trimmed(std::basic_string_view<CharT> s) {
+  return std::basic_string<CharT>(TrimmedView(s));
 }
 
 template <class CharT>
@@ -269,9 +274,20 @@ void TReadFileTree::SetName(std::u16string_view name) {
 void TReadFileTree::Clear() {
   lines = 0;
   cancelled = false;
+  // Every node is freed even when a deleting callback fails, so the entries
+  // go in either case.
+  struct ReleaseEntries {
+    TReadFileTree& list;
+    ~ReleaseEntries() {
+      list.fSeeds.clear();
+      list.fLastMatch = nullptr;
+      list.fEntryBlocks.clear();
+      list.fEntryCursor = nullptr;
+      list.fEntryLeft = 0;
+      list.fEntryBlockSize = 0;
+    }
+  } release{*this};
   TGeneral_Tree::Clear();
-  fSeeds.clear();
-  fLastMatch = nullptr;
 }
 
 void TReadFileTree::SetUsingUnicode(bool value) {
@@ -321,23 +337,49 @@ void* TReadFileTree::TakeOverSeed() {
   return met->this_;
 }
 
-// Inserts a new record; one the tree refuses or fails to take is freed with
-// its text.
+// Inserts a new record; one the tree refuses stays unused in the entry
+// blocks.
 template <class Rec>
 bool TReadFileTree::AddEntry(Rec* rec) {
-  bool added = false;
-  try {
-    added = Add_One(anything{rec});
-  } catch (...) {
-    DeleteText(KeyText(rec));
-    delete rec;
-    throw;
+  return Add_One(anything{rec});
+}
+
+void* TReadFileTree::EntryBytes(size_t bytes) {
+  bytes = (bytes + 7) & ~size_t{7};  // records hold pointers
+  constexpr size_t kLargestBlock = 256 * 1024;
+  if (bytes > kLargestBlock / 4) {
+    // A long text gets a block of its own; the current block goes on.
+    fEntryBlocks.push_back(std::make_unique<char[]>(bytes));
+    return fEntryBlocks.back().get();
   }
-  if (!added) {
-    DeleteText(KeyText(rec));
-    delete rec;
+  if (bytes > fEntryLeft) {
+    fEntryBlockSize = std::clamp<size_t>(2 * fEntryBlockSize, 4096, kLargestBlock);
+    fEntryBlocks.push_back(std::make_unique<char[]>(fEntryBlockSize));
+    fEntryCursor = fEntryBlocks.back().get();
+    fEntryLeft = fEntryBlockSize;
   }
-  return added;
+  void* at = fEntryCursor;
+  fEntryCursor += bytes;
+  fEntryLeft -= bytes;
+  return at;
+}
+
+void* TReadFileTree::NewText(const void* text) {
+  const size_t unit = using_unicode ? sizeof(char16_t) : sizeof(char);
+  const size_t length = using_unicode ? std::char_traits<char16_t>::length(static_cast<const char16_t*>(text))
+                                      : std::char_traits<char>::length(static_cast<const char*>(text));
+  if (length == 0) return nullptr;
+  void* copy = EntryBytes((length + 1) * unit);
+  std::memcpy(copy, text, (length + 1) * unit);
+  return copy;
+}
+
+template <class Rec>
+Rec* TReadFileTree::NewRecord(void* text) {
+  static_assert(std::is_trivially_destructible_v<Rec>);
+  auto* record = new (EntryBytes(sizeof(Rec))) Rec{};
+  SetKeyText(record, text);
+  return record;
 }
 
 template <class Rec>
@@ -346,16 +388,39 @@ void TReadFileTree::InsertSeeds() {
     void* text;
     if (using_unicode) {
       char16_t seed[] = {kSeedLetters[i], u'_', u'8', u'z', 0};
-      text = newfunct(seed);
+      text = NewText(seed);
     } else {
       char seed[] = {static_cast<char>(kSeedLetters[i]), '_', '8', 'z', 0};
-      text = newfunct(seed);
+      text = NewText(seed);
     }
-    auto* record = new Rec{};
-    SetKeyText(record, text);
+    Rec* record = NewRecord<Rec>(text);
     // Under an ordering given from outside two seeds may compare equal.
     if (AddEntry(record)) fSeeds.push_back(record);
   }
+}
+
+bool TReadFileTree::AnsiBytes::AllExact(std::string_view s) const {
+  if (!usable) return false;
+  for (char c : s)
+    if (!exact[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
+void TReadFileTree::TakeAnsiBytes() {
+  const uint32_t code_page = SystemAnsiCodePage();
+  fAnsiBytes.usable = IsSingleByteCodePage(code_page);
+  if (!fAnsiBytes.usable) return;
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    bool decoded = true, encoded = true;
+    const std::u16string wide = CodePageToUtf16(code_page, {&byte, 1}, &decoded);
+    const std::string back = Utf16ToCodePage(code_page, wide, &encoded);
+    fAnsiBytes.exact[b] = decoded && encoded && wide.size() == 1 && back == std::string_view(&byte, 1);
+    fAnsiBytes.space[b] = wide.size() == 1 && wide[0] <= u' ';
+  }
+  // The arrow is found byte by byte.
+  fAnsiBytes.usable = fAnsiBytes.exact[static_cast<unsigned char>('-')] && fAnsiBytes.exact[static_cast<unsigned char>('>')] &&
+                      CodePageToUtf16(code_page, "->") == u"->";
 }
 
 const void* TReadFileTree::CopyOfPointer(const void* p, bool p_in_unicode) {
@@ -420,6 +485,7 @@ bool TReadFileTree::LoadFromBytes(std::string_view bytes) {
   } else {
     std::string text(bytes);
     TellTotalLines(static_cast<int32_t>(std::count(text.begin(), text.end(), '\r')) + 1);
+    TakeAnsiBytes();
     CutText(text);
   }
   CompleteIndex();
@@ -443,7 +509,9 @@ void TReadFileTree::CutText(std::basic_string<CharT>& text) {
     while (end < n && !IsLineEnd(text[end]) && (allow_strings_with_commas || text[end] != comma)) ++end;
     bool at_comma = end < n && text[end] == comma;
     if (!at_comma && lines % 256 == 0) fProgressProc(lines);
-    std::basic_string<CharT> piece = Trimmed(std::basic_string_view<CharT>(text).substr(pos, end - pos));
+    // One buffer serves every piece, so judging a piece allocates nothing.
+    std::basic_string<CharT>& piece = PieceBuffer<CharT>();
+    piece.assign(TrimmedView(std::basic_string_view<CharT>(text).substr(pos, end - pos)));
     if (!piece.empty()) {
       if (piece[0] == CharT(';')) {
         while (end < n && !IsLineEnd(text[end])) ++end;
@@ -465,13 +533,7 @@ void TReadFileTree::CutText(std::basic_string<CharT>& text) {
   }
 }
 
-template <class Rec>
-void TReadFileTree::DisposeEntry(anything_ptr& item) {
-  if (item->this_ == nullptr) return;
-  auto* rec = static_cast<Rec*>(std::exchange(item->this_, nullptr));
-  DeleteText(KeyText(rec));
-  delete rec;
-}
+void TReadFileTree::DisposeEntry(anything_ptr& item) { item->this_ = nullptr; }
 
 // ---------------------------------------------------------------------------
 // Match and stop lists
@@ -489,21 +551,21 @@ void TMatchList::Seed_Tree() {
 
 bool TMatchList::Store(void* text) {
   This_list_has_data = true;
-  if (!AddEntry(new TMatchEntryRec{text})) TakeOverSeed();
+  if (!AddEntry(NewRecord<TMatchEntryRec>(text))) TakeOverSeed();
   return true;
 }
 
 bool TMatchList::FormatIsOKA(const std::string& s) {
   if (s.empty()) return false;
-  return Store(newfunct(const_cast<char*>(s.c_str())));
+  return Store(NewText(s.c_str()));
 }
 
 bool TMatchList::FormatIsOKW(const std::u16string& s) {
   if (s.empty()) return false;
-  return Store(newfunct(const_cast<char16_t*>(s.c_str())));
+  return Store(NewText(s.c_str()));
 }
 
-void TMatchList::Do_Deleting(anything_ptr& item) { DisposeEntry<TMatchEntryRec>(item); }
+void TMatchList::Do_Deleting(anything_ptr& item) { DisposeEntry(item); }
 
 void TMatchList::Do_In_Order(anything_ptr& item) {
   if (!ShowProc || item->this_ == nullptr) return;
@@ -594,30 +656,20 @@ void TLemmaList::Seed_Tree() {
 
 void TLemmaList::StorePair(const std::u16string& head, const void* variant) {
   This_list_has_data = true;
-  auto* rec = new TLemmaEntryRec{newfunct(const_cast<void*>(variant)), nullptr};
-  bool added = false;
-  try {
-    THeadWord& hw = headwords.FindOrAdd(head);
-    rec->headwordp = hw.text.c_str();
-    MyYieldProcess();
-    added = Add_One(anything{rec});
-    TLemmaEntryRec* stored = rec;
-    if (!added) {
-      DeleteText(std::exchange(rec->variantp, nullptr));
-      delete std::exchange(rec, nullptr);
-      stored = static_cast<TLemmaEntryRec*>(TakeOverSeed());
-      if (stored != nullptr) stored->headwordp = hw.text.c_str();
-    }
-    if (stored != nullptr) {
-      hw.variants.push_back(std::make_unique<TLemmaPointerHolder>(stored));
-      ++lemma_pair_entries;
-    }
-  } catch (...) {
-    if (!added && rec != nullptr) {
-      DeleteText(rec->variantp);
-      delete rec;
-    }
-    throw;
+  auto* rec = NewRecord<TLemmaEntryRec>(NewText(variant));
+  THeadWord& hw = headwords.FindOrAdd(head);
+  rec->headwordp = hw.text.c_str();
+  MyYieldProcess();
+  TLemmaEntryRec* stored = rec;
+  if (!Add_One(anything{rec})) {
+    stored = static_cast<TLemmaEntryRec*>(TakeOverSeed());
+    if (stored != nullptr) stored->headwordp = hw.text.c_str();
+  }
+  if (stored != nullptr) {
+    // Most head words have a few variants: room for four at once.
+    if (hw.variants.empty()) hw.variants.reserve(4);
+    hw.variants.emplace_back(stored);
+    ++lemma_pair_entries;
   }
 }
 
@@ -637,7 +689,40 @@ bool TLemmaList::FormatIsOKW(const std::u16string& s) {
   return true;
 }
 
+const std::u16string& TLemmaList::LastReplaceAWide() {
+  if (fWideOfA != last_replaceA) {
+    fWideOfA = last_replaceA;
+    fWideOfAText = AnsiToUtf16(last_replaceA);
+  }
+  return fWideOfAText;
+}
+
+bool TLemmaList::FormatIsOKBytes(std::string_view s) {
+  auto trimmed = [this](std::string_view t) {
+    while (!t.empty() && fAnsiBytes.space[static_cast<unsigned char>(t.front())]) t.remove_prefix(1);
+    while (!t.empty() && fAnsiBytes.space[static_cast<unsigned char>(t.back())]) t.remove_suffix(1);
+    return t;
+  };
+  std::string_view head, variant;
+  size_t arrow = s.find("->");
+  if (arrow != std::string_view::npos) {
+    head = trimmed(s.substr(0, arrow));
+    last_replaceA.assign(head);
+    head = last_replaceA;
+    variant = trimmed(s.substr(arrow + 2));
+  } else {
+    head = last_replaceA;
+    variant = s;
+  }
+  // Exact bytes decode one to one, so comparing bytes compares the texts.
+  if (head.empty() || variant.empty() || head == variant) return false;
+  const std::string stored(variant);
+  StorePair(LastReplaceAWide(), stored.c_str());
+  return true;
+}
+
 bool TLemmaList::FormatIsOKA(const std::string& s) {
+  if (fAnsiBytes.AllExact(s) && fAnsiBytes.AllExact(last_replaceA)) return FormatIsOKBytes(s);
   std::u16string wide = AnsiToUtf16(s);
   std::u16string head, variant;
   size_t arrow = wide.find(u"->");
@@ -675,13 +760,13 @@ char16_t* TLemmaList::LemmaVariantsOf(std::u16string_view headword_in, std::u16s
     len += n;
   };
   for (size_t i = 0; i < hw->variants.size(); ++i) {
-    append(EntryText(hw->variants[i]->data->variantp, using_unicode));
+    append(EntryText(hw->variants[i].data->variantp, using_unicode));
     if (i + 1 < hw->variants.size()) append(separated_with);
   }
   return copyW;
 }
 
-void TLemmaList::Do_Deleting(anything_ptr& item) { DisposeEntry<TLemmaEntryRec>(item); }
+void TLemmaList::Do_Deleting(anything_ptr& item) { DisposeEntry(item); }
 
 void TLemmaList::Do_In_Order(anything_ptr& item) {
   if (!ShowProc || item->this_ == nullptr) return;

@@ -103,6 +103,8 @@ class TReadFileTree : public TGeneral_Tree {
   bool force_upper_case = false;
   uint32_t fLCID = 0;
   hundredwidechar name_of_process = {};
+  // The text functions of the last load's encoding. The list keeps its own
+  // entries in its entry blocks; these copy and free texts the same way.
   TDeleteFunct deletefunct = nullptr;
   TCompareFunct basiccomparefunct = nullptr;
   TNewFunct newfunct = nullptr;
@@ -121,11 +123,34 @@ class TReadFileTree : public TGeneral_Tree {
   // The record a failed insertion met; when it was a seed, a real entry with
   // the same text takes it over and it stops being a seed.
   void* TakeOverSeed();
-  // Frees a node's entry record and its text, and clears the node's pointer.
-  template <class Rec>
+  // Disposes of a node's entry: clears the node's pointer (the record and
+  // its text go with the entry blocks).
   void DisposeEntry(anything_ptr& item);
-  // Dispose of an entry text with the current delete function.
-  void DeleteText(void* text) { if (text) deletefunct(text); }
+
+  // Entry records and their texts come from blocks that the list owns, so a
+  // large load costs a few allocations instead of two per entry. They go all
+  // at once when the list is cleared or destroyed; an entry dropped before
+  // then (a repeated one) leaves its room unused until that time.
+  // A copy of a zero-terminated text in the list's encoding; none (null)
+  // for an empty text.
+  void* NewText(const void* text);
+  template <class Rec>
+  Rec* NewRecord(void* text);
+
+  // How the system code page treats each byte, taken at the start of each
+  // 8-bit load. A piece made only of bytes that decode to a character and
+  // encode back to themselves (`exact`) can be worked on byte by byte with
+  // the same outcome as through its UTF-16 conversion; `usable` is false for
+  // code pages with characters of more than one byte.
+  struct AnsiBytes {
+    bool usable = false;
+    bool exact[256] = {};
+    bool space[256] = {};  // decodes to a character up to U+0020
+    // True when every byte of s is exact.
+    bool AllExact(std::string_view s) const;
+  };
+  AnsiBytes fAnsiBytes;
+  void TakeAnsiBytes();
 
   TAnnounceNumberAndMessageProc fSetNLinesProc;
   TShowSomeProgressProc fProgressProc;
@@ -139,6 +164,21 @@ class TReadFileTree : public TGeneral_Tree {
 
   std::vector<void*> fSeeds;
   anything_ptr fLastMatch = nullptr;
+
+  void* EntryBytes(size_t bytes);
+  std::vector<std::unique_ptr<char[]>> fEntryBlocks;
+  char* fEntryCursor = nullptr;
+  size_t fEntryLeft = 0;
+  size_t fEntryBlockSize = 0;
+  std::string fPiece;  // the piece being judged, reused
+  std::u16string fPieceWide;
+  template <class CharT>
+  std::basic_string<CharT>& PieceBuffer() {
+    if constexpr (sizeof(CharT) == 1)
+      return fPiece;
+    else
+      return fPieceWide;
+  }
 };
 
 struct TMatchEntryRec {
@@ -189,7 +229,7 @@ using THandleLemmaProc = std::function<void(const TLemmaEntryRec* t, bool in_uni
 // One head word with its variants in file order.
 struct THeadWord {
   std::u16string text;
-  std::vector<std::unique_ptr<TLemmaPointerHolder>> variants;
+  std::vector<TLemmaPointerHolder> variants;
 };
 
 // Head words sorted without regard to case with the user locale's collation;
@@ -235,6 +275,13 @@ class TLemmaList : public TReadFileTree {
  private:
   // Stores one valid pair; `variant` is already in the list's encoding.
   void StorePair(const std::u16string& head, const void* variant);
+  // FormatIsOKA worked on the bytes of a piece that AnsiBytes allows.
+  bool FormatIsOKBytes(std::string_view s);
+  // last_replaceA in UTF-16, converted again only when it changes.
+  const std::u16string& LastReplaceAWide();
+
+  std::string fWideOfA;
+  std::u16string fWideOfAText;
 };
 
 // ---- collecting display strings during walks ----

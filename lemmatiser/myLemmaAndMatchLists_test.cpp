@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -415,6 +417,62 @@ TEST(LemmaList, WalkAndDisplayStrings) {
   EXPECT_EQ(out_ofs, (std::vector<int32_t>{22, 22, 22}));
   ASSERT_EQ(show.StringList.Count(), 3);
   EXPECT_EQ(show.StringList.Strings(2), u"WENT (GO)");
+}
+
+// Everything a lemma list shows of itself: its walk, head words and variants.
+std::vector<std::u16string> Described(TLemmaList& list) {
+  std::vector<std::u16string> out;
+  TShowClass show;
+  show.max_To_Show = 1 << 30;
+  list.ShowProc = [&](const TLemmaEntryRec* t, bool u, bool a, int32_t p, int32_t o) { show.ShowALemma(t, u, a, p, o); };
+  list.Traverse();
+  for (int i = 0; i < show.StringList.Count(); ++i) out.push_back(show.StringList.Strings(i));
+  for (int i = 0; i < list.headwords.Count(); ++i) {
+    const std::u16string& head = list.headwords.Item(i).text;
+    out.push_back(head + u": " + list.LemmaVariantsOf(head, u"|"));
+  }
+  out.push_back(u"pairs " + Utf8ToUtf16(std::to_string(list.lemma_pair_entries)) + u" lines " +
+                Utf8ToUtf16(std::to_string(list.lines)));
+  return out;
+}
+
+TEST(LemmaList, EightBitLoadsMatchTheirUtf16Twins) {
+  // Random lines of words, arrows, stray "-" and ">", commas, spaces and
+  // comments, in 8-bit text and in its UTF-16 conversion: the 8-bit load
+  // (byte by byte where the code page allows, through UTF-16 where it does
+  // not) must keep exactly what the UTF-16 load keeps.
+  struct Case {
+    uint32_t code_page;
+    std::vector<std::string> words;
+  };
+  const std::vector<Case> cases = {
+      {1252, {"go", "went", "GO", "\xE9t\xE9", "\xEAtre", "stra\xDF" "e", "\x81x", "a-b", "x>y", "\xFF"}},
+      // Shift-JIS: characters of two bytes, some whose second byte is an
+      // ASCII letter or a backslash.
+      {932, {"go", "went", "\x83\x41", "\x83\x5C", "\x82\x61", "\x95\x73", "a-b", "x>y"}},
+  };
+  std::mt19937 rng(20251216);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code_page);
+    const std::vector<std::string> glue = {" -> ", "->", ", ", ",", " ", "\t", "-", ">", "; ", "\r\n", "\n"};
+    std::string file;
+    for (int i = 0; i < 3000; ++i) file += i % 3 == 0 ? glue[pick(glue.size())] : c.words[pick(c.words.size())];
+    ASSERT_TRUE(SetSystemAnsiCodePage(c.code_page));
+    bool exact = true;
+    const std::u16string wide = AnsiToUtf16(file, &exact);
+    TLemmaList narrow(true), twin(true);
+    const bool loaded = narrow.LoadFromBytes(file) && twin.LoadFromBytes(FileBytes(wide, Enc::utf16le));
+    std::vector<std::u16string> got = Described(narrow), expected = Described(twin);
+    SetSystemAnsiCodePage(1252);
+    // 8-bit entries are ordered by byte, UTF-16 ones by code unit.
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_TRUE(exact);
+    ASSERT_TRUE(loaded);
+    EXPECT_GT(narrow.lemma_pair_entries, 100);
+    EXPECT_EQ(got, expected);
+  }
 }
 
 TEST(LemmaList, VariantsAreCutAt255Units) {

@@ -24,7 +24,9 @@
  *    list stays valid until that list is cleared, reloaded or the library is
  *    unloaded. Results in the two shared 256-unit buffers (255 characters and
  *    a zero; longer texts are cut) stay valid only until the next call that
- *    fills the same buffer: copy them at once.
+ *    fills the same buffer: copy them at once. Such a result may be passed
+ *    straight back as an argument: arguments are read before a buffer is
+ *    filled.
  *  - Texts passed to callbacks belong to the library and are valid only
  *    during the call.
  *

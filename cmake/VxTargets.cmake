@@ -33,17 +33,23 @@ function(vx_collect_sources out_src out_tests)
   set(${out_tests} ${tests} PARENT_SCOPE)
 endfunction()
 
-# vx_add_tests(<name> SOURCES ... LINKS ...)
-# One gtest program per library; each test case becomes a CTest test.
+# vx_add_tests(<name> SOURCES ... LINKS ... [OWN_MAIN])
+# One gtest program per library; each test case becomes a CTest test. With
+# OWN_MAIN the sources bring their own main() (the Qt tests create their one
+# application object there).
 function(vx_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LINKS" ${ARGN})
   if(NOT VX_BUILD_TESTS OR NOT ARG_SOURCES)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   vx_warnings(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest_main GTest::gmock)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest_main GTest::gmock)
+  endif()
   target_compile_definitions(${name} PRIVATE
     VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VX_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/testdata"

@@ -8,6 +8,7 @@
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "styled/Qt_canvas.h"
 
@@ -17,6 +18,28 @@ namespace {
 
 QString ToQString(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// Walks the lines on screen from the document's first: `visit` gets each
+// line's number and its top and bottom in document coordinates, and stops the
+// walk by returning true. Block rectangles come from the document's layout,
+// which lays blocks out as they are asked for.
+template <class Visit>
+int32_t WalkLines(QTextDocument* document, Visit visit) {
+  QAbstractTextDocumentLayout* layout = document->documentLayout();
+  int32_t line = 0;
+  for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+    const QRectF rect = layout->blockBoundingRect(b);
+    const QTextLayout* lines = b.layout();
+    const int count = lines != nullptr ? lines->lineCount() : 0;
+    if (count == 0 && visit(line, rect.top(), rect.bottom())) return line;
+    for (int i = 0; i < count; ++i) {
+      const QRectF r = lines->lineAt(i).rect();
+      if (visit(line + i, rect.top() + r.top(), rect.top() + r.bottom())) return line + i;
+    }
+    line += std::max(count, 1);
+  }
+  return line;
 }
 
 }  // namespace
@@ -87,24 +110,22 @@ void TQtRichTextView::SetRedraw(bool on) {
   }
 }
 
-// Lines on screen: the lines of the blocks above the one at the viewport's
-// top, then that block's lines down to it.
 int32_t TQtRichTextView::FirstVisibleLine() {
-  const QTextCursor top = fEdit->cursorForPosition(QPoint(0, 0));
-  const QTextBlock topBlock = top.block();
-  int32_t line = 0;
-  for (QTextBlock b = fEdit->document()->begin(); b.isValid() && b != topBlock; b = b.next())
-    line += b.layout() != nullptr ? std::max(b.layout()->lineCount(), 1) : 1;
-  if (topBlock.layout() != nullptr) {
-    const QTextLine inBlock = topBlock.layout()->lineForTextPosition(top.positionInBlock());
-    if (inBlock.isValid()) line += inBlock.lineNumber();
-  }
-  return line;
+  const int top = fEdit->verticalScrollBar()->value();
+  return WalkLines(fEdit->document(), [&](int32_t, qreal, qreal bottom) { return bottom > top; });
 }
 
+// Scrolls so that the line `lines` below (above) the first visible one
+// stands exactly at the top.
 void TQtRichTextView::ScrollLines(int32_t lines) {
+  const int32_t wanted = std::max(FirstVisibleLine() + lines, 0);
+  qreal top = 0;
+  WalkLines(fEdit->document(), [&](int32_t line, qreal lineTop, qreal) {
+    top = lineTop;
+    return line >= wanted;
+  });
   QScrollBar* bar = fEdit->verticalScrollBar();
-  bar->setValue(bar->value() + lines * FontHeight());
+  bar->setValue(wanted == 0 ? bar->minimum() : static_cast<int>(std::lround(top)));
 }
 
 void TQtRichTextView::SetCaret(int32_t position) {
@@ -130,7 +151,16 @@ void TQtRichTextView::SetInnerMargins(int32_t left, int32_t right) {
   root->setFrameFormat(format);
 }
 
-int32_t TQtRichTextView::FontHeight() { return QFontMetrics(fEdit->document()->defaultFont()).lineSpacing(); }
+// The height of the document's first line as laid out; the font's line
+// spacing while there is none.
+int32_t TQtRichTextView::FontHeight() {
+  QTextDocument* document = fEdit->document();
+  const QTextBlock first = document->begin();
+  document->documentLayout()->blockBoundingRect(first);
+  if (first.layout() != nullptr && first.layout()->lineCount() > 0)
+    return static_cast<int32_t>(std::lround(first.layout()->lineAt(0).height()));
+  return QFontMetrics(document->defaultFont()).lineSpacing();
+}
 
 int32_t TQtRichTextView::ClientHeight() { return fEdit->viewport()->height(); }
 

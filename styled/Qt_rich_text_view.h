@@ -35,7 +35,7 @@ class VX_EXPORT TQtRichTextView : public IRichTextView {
   void TakeFocus() override;
   bool ParentShowing() override;
   void SetInnerMargins(int32_t left, int32_t right) override;
-  // The line pitch of the edit's font, in pixels.
+  // The height of a line, in pixels.
   int32_t FontHeight() override;
   int32_t ClientHeight() override;
 

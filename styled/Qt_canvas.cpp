@@ -45,54 +45,82 @@ std::optional<QColor> QColorOf(TColor colour) {
   return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF));
 }
 
-TQtCanvas::TQtCanvas(QPainter* painter)
-    : fPainter(painter), fFont(painter->font()), fMetrics(painter->font(), painter->device()) {
-  TCanvasFont start;
-  start.name = fFont.family().toStdU16String();
-  start.size = fFont.pointSize() > 0 ? fFont.pointSize() : start.size;
+TQtCanvas::TQtCanvas(QPainter* painter) : fPainter(painter) {
+  TCanvasFont start = Font();
+  start.name = painter->font().family().toStdU16String();
+  if (painter->font().pointSize() > 0) start.size = painter->font().pointSize();
+  FontChanging(start);
   SetFontName(start.name);
   SetFontSize(start.size);
 }
 
 bool TQtCanvas::FontChanging(const TCanvasFont& wanted) {
-  fFont = FontFor(wanted, fPainter->font());
-  fMetrics = QFontMetrics(fFont, fPainter->device());
-  fWidths.clear();
+  std::u16string key = wanted.name;
+  key += u'\0';
+  key += static_cast<char16_t>(wanted.size);
+  key += static_cast<char16_t>(wanted.style.ToBits());
+  std::unique_ptr<FontCache>& cache = fFonts[key];
+  if (!cache) cache = std::make_unique<FontCache>(FontFor(wanted, fPainter->font()), fPainter->device());
+  fCurrent = cache.get();
   return true;
 }
 
+// A font's texts are dropped when there are many: they serve the words of a
+// screenful, and a long measuring pass must not keep every text it saw.
+constexpr size_t kCachedTexts = 20000;
+
+TQtCanvas::TextInFont& TQtCanvas::Known(std::u16string_view text) {
+  auto& texts = fCurrent->texts;
+  const auto known = texts.find(text);
+  if (known != texts.end()) return known->second;
+  if (texts.size() > kCachedTexts) texts.clear();
+  return texts.emplace(std::u16string(text), TextInFont{}).first->second;
+}
+
 int32_t TQtCanvas::Width(std::u16string_view text) {
-  std::u16string key(text);
-  const auto known = fWidths.find(key);
-  if (known != fWidths.end()) return known->second;
-  const int32_t width = fMetrics.horizontalAdvance(ToQString(text));
-  // The cache only serves repeated words; a screenful never fills it, a long
-  // measuring pass is kept from growing without end.
-  if (fWidths.size() > 20000) fWidths.clear();
-  fWidths.emplace(std::move(key), width);
-  return width;
+  TextInFont& known = Known(text);
+  if (known.width < 0) known.width = fCurrent->metrics.horizontalAdvance(ToQString(text));
+  return known.width;
+}
+
+const QStaticText& TQtCanvas::Laid(std::u16string_view text, bool rightToLeft) {
+  std::optional<QStaticText>& laid = rightToLeft ? Known(text).rightToLeft : Known(text).leftToRight;
+  if (!laid) {
+    laid.emplace(ToQString(text));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    laid->setTextOption(option);
+    laid->setTextFormat(Qt::PlainText);
+    laid->prepare(fPainter->transform(), fCurrent->font);
+  }
+  return *laid;
 }
 
 bool TQtCanvas::TextExtent(std::u16string_view text, TSize& size) {
-  size = {Width(text), fMetrics.height()};
+  size = {Width(text), fCurrent->metrics.height()};
   return true;
 }
 
 void TQtCanvas::TextOut(int32_t x, int32_t y, uint32_t options, const TRect& clip, std::u16string_view text) {
   const int32_t width = Width(text);
-  const QRect cell((TextAlign() & TA_RIGHT) ? x - width : x, y, width, fMetrics.height());
-  SavedPainter saved(fPainter);
-  if (options & ETO_CLIPPED) fPainter->setClipRect(ToQRect(clip), Qt::IntersectClip);
+  const QRect cell((TextAlign() & TA_RIGHT) ? x - width : x, y, width, fCurrent->metrics.height());
+  // Only a text reaching out of its clip rectangle needs the clip, and only
+  // then the painter's state is saved.
+  const bool clipping = (options & ETO_CLIPPED) && !ToQRect(clip).contains(cell);
+  std::optional<SavedPainter> saved;
+  if (clipping) {
+    saved.emplace(fPainter);
+    fPainter->setClipRect(ToQRect(clip), Qt::IntersectClip);
+  }
   if (BkMode() == bk_opaque && BrushStyle() == bsSolid) {
     if (const auto brush = QColorOf(BrushColour())) fPainter->fillRect(cell, *brush);
   }
   const auto ink = QColorOf(FontColour());
   if (!ink || text.empty()) return;
-  fPainter->setPen(*ink);
-  fPainter->setFont(fFont);
-  fPainter->setLayoutDirection((options & ETO_RTLREADING) ? Qt::RightToLeft : Qt::LeftToRight);
-  fPainter->drawText(cell, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     ToQString(text));
+  if (fPainter->pen().color() != *ink || fPainter->pen().style() != Qt::SolidLine) fPainter->setPen(*ink);
+  if (fPainter->font() != fCurrent->font) fPainter->setFont(fCurrent->font);
+  fPainter->drawStaticText(cell.topLeft(), Laid(text, (options & ETO_RTLREADING) != 0));
 }
 
 void TQtCanvas::FillRect(const TRect& r) {

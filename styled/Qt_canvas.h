@@ -2,9 +2,9 @@
 // The runtime's canvas on a QPainter: the text drawer of the runtime package
 // paints list items, grid cells and concordance lines through it.
 //
-// The painter is borrowed and must stay active while the canvas is used; the
-// canvas sets the painter's pen, brush, font and clipping for each operation
-// and restores them afterwards. Text is laid out by Qt's text engine, which
+// The painter is borrowed and must stay active while the canvas is used. A
+// text sets the painter's pen and font to its own and leaves them so; a
+// clipped text restores the painter's clipping. Text is laid out by Qt's text engine, which
 // shapes Arabic and orders the characters of each text by the bidirectional
 // algorithm; ETO_RTLREADING gives that layout a right-to-left paragraph
 // direction. Widths and heights come from QFontMetrics on the painter's
@@ -14,6 +14,8 @@
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QStaticText>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -37,20 +39,40 @@ class VX_EXPORT TQtCanvas : public ICanvas {
   void FillRect(const TRect& r) override;
 
   QPainter* Painter() const { return fPainter; }
-  const QFont& QtFont() const { return fFont; }
+  const QFont& QtFont() const { return fCurrent->font; }
 
  protected:
   bool FontChanging(const TCanvasFont& wanted) override;
 
  private:
+  // What is known of one text in one font: its width and its layouts.
+  struct TextInFont {
+    int32_t width = -1;
+    std::optional<QStaticText> leftToRight, rightToLeft;
+  };
+  // Looks texts up by a view, without making a string.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>()(s); }
+  };
+  // A font with its metrics and the texts measured and laid out in it. A
+  // concordance view measures and draws the same words again and again, in
+  // two or three fonts: Qt shapes each text once per font. Each font is kept
+  // while the canvas lives.
+  struct FontCache {
+    FontCache(const QFont& f, QPaintDevice* device) : font(f), metrics(f, device) {}
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::u16string, TextInFont, TextHash, std::equal_to<>> texts;
+  };
+
+  TextInFont& Known(std::u16string_view text);
   int32_t Width(std::u16string_view text);
+  const QStaticText& Laid(std::u16string_view text, bool rightToLeft);
 
   QPainter* fPainter;
-  QFont fFont;
-  QFontMetrics fMetrics;
-  // Widths of the texts measured in the current font: a concordance view
-  // measures the same words again and again.
-  std::unordered_map<std::u16string, int32_t> fWidths;
+  std::unordered_map<std::u16string, std::unique_ptr<FontCache>> fFonts;
+  FontCache* fCurrent = nullptr;
 };
 
 }  // namespace vx

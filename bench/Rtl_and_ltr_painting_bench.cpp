@@ -91,19 +91,17 @@ void DrawOurs(vx::TMyTextDrawer& drawer, vx::ICanvas& canvas, vx::TExtraFontList
                       vx::pra_screen);
 }
 
-QString Q(std::u16string_view s) { return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())); }
-
 void DrawPlainQt(QPainter& painter, const QFont& plain, const QFont& bold, const ConcLine& line, int row) {
   const QFontMetrics metrics(plain, painter.device()), boldMetrics(bold, painter.device());
   const int centre = kWidth / 2, y = row * kRow;
   const std::u16string_view text(line.text);
   const auto at = static_cast<size_t>(line.midpoint - 1);
-  const QString hit = Q(text.substr(at, static_cast<size_t>(line.length)));
+  const QString hit = vx::QStringOf(text.substr(at, static_cast<size_t>(line.length)));
   const int hitWidth = boldMetrics.horizontalAdvance(hit);
   painter.setFont(plain);
   painter.setPen(Qt::black);
   painter.drawText(QRect(0, y, centre, kRow), Qt::AlignRight | Qt::AlignVCenter,
-                   metrics.elidedText(Q(text.substr(0, at)), Qt::ElideLeft, centre));
+                   metrics.elidedText(vx::QStringOf(text.substr(0, at)), Qt::ElideLeft, centre));
   const QRect hitRect(centre, y, hitWidth, kRow);
   painter.fillRect(hitRect, kHighlightQ);
   painter.setFont(bold);
@@ -113,7 +111,7 @@ void DrawPlainQt(QPainter& painter, const QFont& plain, const QFont& bold, const
   painter.setPen(Qt::black);
   const int rightFrom = centre + hitWidth;
   painter.drawText(QRect(rightFrom, y, kWidth - rightFrom, kRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   metrics.elidedText(Q(text.substr(at + static_cast<size_t>(line.length))), Qt::ElideRight,
+                   metrics.elidedText(vx::QStringOf(text.substr(at + static_cast<size_t>(line.length))), Qt::ElideRight,
                                       kWidth - rightFrom));
 }
 

@@ -7,10 +7,6 @@ namespace vx {
 
 namespace {
 
-QString ToQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
 
 QFont FontFor(const TCanvasFont& font, const QFont& base) {
@@ -38,6 +34,10 @@ class SavedPainter {
 };
 
 }  // namespace
+
+QString QStringOf(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
 
 std::optional<QColor> QColorOf(TColor colour) {
   if (colour == clNone) return std::nullopt;
@@ -79,14 +79,14 @@ TQtCanvas::TextInFont& TQtCanvas::Known(std::u16string_view text) {
 
 int32_t TQtCanvas::Width(std::u16string_view text) {
   TextInFont& known = Known(text);
-  if (known.width < 0) known.width = fCurrent->metrics.horizontalAdvance(ToQString(text));
+  if (known.width < 0) known.width = fCurrent->metrics.horizontalAdvance(QStringOf(text));
   return known.width;
 }
 
 const QStaticText& TQtCanvas::Laid(std::u16string_view text, bool rightToLeft) {
   std::optional<QStaticText>& laid = rightToLeft ? Known(text).rightToLeft : Known(text).leftToRight;
   if (!laid) {
-    laid.emplace(ToQString(text));
+    laid.emplace(QStringOf(text));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

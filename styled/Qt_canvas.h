@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Export.h"
@@ -26,6 +27,8 @@
 
 namespace vx {
 
+// A UTF-16 text as a QString.
+VX_EXPORT QString QStringOf(std::u16string_view text);
 // The colour to paint a TColor with; nullopt for clNone.
 VX_EXPORT std::optional<QColor> QColorOf(TColor colour);
 

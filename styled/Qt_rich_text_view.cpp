@@ -16,10 +16,6 @@ namespace vx {
 
 namespace {
 
-QString ToQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 // Walks the lines on screen from the document's first: `visit` gets each
 // line's number and its top and bottom in document coordinates, and stops the
 // walk by returning true. Block rectangles come from the document's layout,
@@ -56,7 +52,7 @@ int32_t TQtRichTextView::FindText(std::u16string_view what, int32_t from, int32_
   if (what.empty() || from < 0) return -1;
   QTextDocument::FindFlags flags;
   if (wholeWord) flags |= QTextDocument::FindWholeWords;
-  const QTextCursor found = fEdit->document()->find(ToQString(what), from, flags);
+  const QTextCursor found = fEdit->document()->find(QStringOf(what), from, flags);
   if (found.isNull() || found.selectionEnd() > to) return -1;
   return found.selectionStart();
 }

@@ -16,9 +16,8 @@ namespace {
 
 constexpr char16_t kZeroWidthNonJoiner = 0x200C;
 constexpr char16_t kZeroWidthJoiner = 0x200D;
-// The class past the end of the text, and before its first character.
-constexpr uint16_t kClassNone = 100;
-constexpr uint16_t kClassStart = 101;
+// The class before the text's first character.
+constexpr uint16_t kClassStart = 100;
 
 bool IsSingleBlank(std::u16string_view s) { return s == u" "; }
 
@@ -155,6 +154,133 @@ void TWordChunkList::AddPiece(std::u16string_view the_lot, const Piece& piece, I
   Add(new TWordChunkHolder(chunk));
 }
 
+// Walks a text once and cuts it into pieces by the rules of each character's
+// bidirectional class. It keeps the run's direction, the previous character's
+// class and three marks: a tag has ended (">"), a tag is open ("<"), and a
+// number was seen outside tags. A piece is closed before a character, or the
+// character becomes a piece of its own (the text before it closed first).
+class TWordChunkList::Cutter {
+ public:
+  Cutter(TWordChunkList& list, std::u16string_view text, ICanvas* canvas, const TExtraFontList* extraFonts,
+         uint32_t lcid)
+      : fList(list), fText(text), fCanvas(canvas), fExtraFonts(extraFonts), fClasses(text.size()),
+        fTypes3(text.size(), 0), fDirection(list.BaseDirection) {
+    BidiClasses(text, fClasses.data());
+    if (list.BaseDirection == 1)
+      GetStringTypeExW(lcid, CT_CTYPE3, text.data(), static_cast<int>(text.size()), fTypes3.data());
+  }
+
+  // Cuts from `start` (0-based) to the end; past the end the class is
+  // "none", which closes the last piece.
+  void Run(size_t start) {
+    fPieceStart = start;
+    for (size_t i = start; i <= fText.size(); ++i) {
+      if (i == fText.size()) {
+        CloseBefore(i, fDirection);
+        break;
+      }
+      if (fText[i] == kZeroWidthJoiner) continue;  // changes nothing
+      const uint16_t cls = fText[i] == kZeroWidthNonJoiner ? C2_OTHERNEUTRAL : fClasses[i];
+      Step(i, cls);
+      fPreviousClass = cls;
+    }
+  }
+
+ private:
+  void Step(size_t i, uint16_t cls) {
+    switch (cls) {
+      case C2_WHITESPACE:
+      case C2_NOTAPPLICABLE:
+        // The first blank after a word is a chunk of its own; further blanks
+        // join the next word.
+        if (fPreviousClass != C2_WHITESPACE && fPreviousClass != C2_NOTAPPLICABLE) OwnChunk(i, fDirection);
+        break;
+      case C2_LEFTTORIGHT:
+      case C2_RIGHTTOLEFT:
+        Letter(i, cls == C2_LEFTTORIGHT ? 0 : 1);
+        break;
+      case C2_EUROPESEPARATOR:
+      case C2_EUROPETERMINATOR:
+        if (fPreviousClass != C2_EUROPESEPARATOR && (fTagEnded || fDirection != 0)) CloseBefore(i, fList.BaseDirection);
+        LeftToRight();
+        break;
+      case C2_EUROPENUMBER:
+      case C2_ARABICNUMBER:
+        if (!fTagOpened)
+          fNumbersOutsideTags = true;
+        else if (fTagEnded || fDirection != 0)
+          CloseBefore(i, fList.BaseDirection);
+        LeftToRight();
+        break;
+      case C2_COMMONSEPARATOR:
+      case C2_BLOCKSEPARATOR:
+      case C2_SEGMENTSEPARATOR:
+        Separator(i, cls);
+        break;
+      default:
+        Neutral(i);
+        break;
+    }
+  }
+
+  void Letter(size_t i, int32_t direction) {
+    if (fTagEnded || direction != fDirection) CloseBefore(i, fDirection);
+    fTagEnded = false;
+    fDirection = direction;
+  }
+
+  void LeftToRight() {
+    fTagEnded = false;
+    fDirection = 0;
+  }
+
+  // "</" stays together, and so does a decimal number ("3.14", "1,000").
+  void Separator(size_t i, uint16_t cls) {
+    const char16_t c = fText[i];
+    const bool closingTag = fTagOpened && cls == C2_COMMONSEPARATOR && i > 0 && fText[i - 1] == u'<';
+    const bool decimalPoint =
+        !fTagOpened && (c == u',' || c == u'.') && i + 1 < fText.size() && IsAsciiDigit(fText[i + 1]);
+    if (!closingTag && !decimalPoint && !IsSeparatorClass(fPreviousClass)) OwnChunk(i, fDirection);
+  }
+
+  void Neutral(size_t i) {
+    if (fText[i] == u'<') {
+      if (fTagEnded) CloseBefore(i, fDirection);
+      fTagEnded = false;
+      fTagOpened = true;
+    } else if (fText[i] == u'>') {
+      fTagEnded = true;
+      fTagOpened = false;
+    }
+    // Inside a run against the base direction a neutral is split off, so that
+    // a quote or bracket closing the run can stay outside it.
+    const bool splits = fNumbersOutsideTags || fDirection != fList.BaseDirection ||
+                        (fList.BaseDirection == 1 && fTypes3[i] >= 8);
+    if (fPreviousClass != C2_OTHERNEUTRAL && splits) OwnChunk(i, fDirection);
+  }
+
+  void CloseBefore(size_t i, int32_t direction) {
+    fList.AddPiece(fText, {fPieceStart, i - fPieceStart, direction}, fCanvas, fExtraFonts);
+    fPieceStart = i;
+  }
+
+  void OwnChunk(size_t i, int32_t direction) {
+    CloseBefore(i, direction);
+    fList.AddPiece(fText, {i, 1, direction}, fCanvas, fExtraFonts);
+    fPieceStart = i + 1;
+  }
+
+  TWordChunkList& fList;
+  std::u16string_view fText;
+  ICanvas* fCanvas;
+  const TExtraFontList* fExtraFonts;
+  std::vector<uint16_t> fClasses, fTypes3;
+  int32_t fDirection;
+  uint16_t fPreviousClass = kClassStart;
+  bool fTagEnded = false, fTagOpened = false, fNumbersOutsideTags = false;
+  size_t fPieceStart = 0;
+};
+
 int32_t TWordChunkList::LoadFrom(std::u16string_view the_lot, int32_t midpoint, bool pad_SWord,
                                  int32_t aBaseDirection, uint32_t TheLCID, ICanvas* aCanvas,
                                  const TExtraFontList* extraFonts, int32_t hit_characters) {
@@ -167,96 +293,10 @@ int32_t TWordChunkList::LoadFrom(std::u16string_view the_lot, int32_t midpoint, 
   fHitEnd = midpoint + hit_characters - 1;
   fPad = pad_SWord;
 
-  const size_t n = the_lot.size();
-  const size_t firstNonBlank = std::min(the_lot.find_first_not_of(u' '), n);
+  // Drawing starts at the first non-blank, or at the midpoint when that comes first.
+  const size_t firstNonBlank = std::min(the_lot.find_first_not_of(u' '), the_lot.size());
   const int64_t start = std::min<int64_t>(static_cast<int64_t>(firstNonBlank) + 1, midpoint);
-  if (start > 0) {
-    std::vector<uint16_t> classes(n), types3(n, 0);
-    BidiClasses(the_lot, classes.data());
-    if (BaseDirection == 1) GetStringTypeExW(TheLCID, CT_CTYPE3, the_lot.data(), static_cast<int>(n), types3.data());
-
-    // The walk keeps the run's direction, the previous character's class,
-    // and three marks: a tag has ended (">"), a tag is open ("<"),
-    // and a number was seen outside tags.
-    int32_t direction = BaseDirection;
-    uint16_t previousClass = kClassStart;
-    bool tagEnded = false, tagOpened = false, numbersOutsideTags = false;
-    size_t pieceStart = static_cast<size_t>(start - 1);
-    auto closeBefore = [&](size_t i, int32_t dir) {
-      AddPiece(the_lot, {pieceStart, i - pieceStart, dir}, aCanvas, extraFonts);
-      pieceStart = i;
-    };
-    auto ownChunk = [&](size_t i, int32_t dir) {
-      closeBefore(i, dir);
-      AddPiece(the_lot, {i, 1, dir}, aCanvas, extraFonts);
-      pieceStart = i + 1;
-    };
-
-    for (size_t i = pieceStart; i <= n; ++i) {
-      const char16_t c = i < n ? the_lot[i] : u'\0';
-      uint16_t cls = i < n ? classes[i] : kClassNone;
-      if (i < n && c == kZeroWidthJoiner) continue;
-      if (c == kZeroWidthNonJoiner) cls = C2_OTHERNEUTRAL;
-
-      switch (cls) {
-        case kClassNone:
-          closeBefore(i, direction);
-          break;
-        case C2_WHITESPACE:
-        case C2_NOTAPPLICABLE:
-          if (previousClass != C2_WHITESPACE && previousClass != C2_NOTAPPLICABLE) ownChunk(i, direction);
-          break;
-        case C2_LEFTTORIGHT:
-        case C2_RIGHTTOLEFT: {
-          const int32_t now = cls == C2_LEFTTORIGHT ? 0 : 1;
-          if (tagEnded || now != direction) closeBefore(i, direction);
-          tagEnded = false;
-          direction = now;
-          break;
-        }
-        case C2_EUROPESEPARATOR:
-        case C2_EUROPETERMINATOR:
-          if (previousClass != C2_EUROPESEPARATOR && (tagEnded || direction != 0)) closeBefore(i, BaseDirection);
-          tagEnded = false;
-          direction = 0;
-          break;
-        case C2_EUROPENUMBER:
-        case C2_ARABICNUMBER:
-          if (!tagOpened)
-            numbersOutsideTags = true;
-          else if (tagEnded || direction != 0)
-            closeBefore(i, BaseDirection);
-          tagEnded = false;
-          direction = 0;
-          break;
-        case C2_COMMONSEPARATOR:
-        case C2_BLOCKSEPARATOR:
-        case C2_SEGMENTSEPARATOR: {
-          const bool closingTag = tagOpened && cls == C2_COMMONSEPARATOR && i > 0 && the_lot[i - 1] == u'<';
-          const bool decimalPoint = !tagOpened && (c == u',' || c == u'.') && i + 1 < n && IsAsciiDigit(the_lot[i + 1]);
-          if (!closingTag && !decimalPoint && !IsSeparatorClass(previousClass)) ownChunk(i, direction);
-          break;
-        }
-        default: {  // other neutral
-          if (c == u'<') {
-            if (tagEnded) closeBefore(i, direction);
-            tagEnded = false;
-            tagOpened = true;
-          } else if (c == u'>') {
-            tagEnded = true;
-            tagOpened = false;
-          }
-          // Inside a run against the base direction a neutral is split off,
-          // so that a quote or bracket closing the run can stay outside it.
-          const bool splits = numbersOutsideTags || direction != BaseDirection ||
-                              (BaseDirection == 1 && types3[i] >= 8);
-          if (previousClass != C2_OTHERNEUTRAL && splits) ownChunk(i, direction);
-          break;
-        }
-      }
-      previousClass = cls;
-    }
-  }
+  if (start > 0) Cutter(*this, the_lot, aCanvas, extraFonts, TheLCID).Run(static_cast<size_t>(start - 1));
   if (fHitChunk < 0 && concordancing && midpoint >= 0) return Count() - 1;
   return fHitChunk;
 }

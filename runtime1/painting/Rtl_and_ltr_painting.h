@@ -107,6 +107,7 @@ class VX_EXPORT TWordChunkList : public TList {
 
  private:
   struct Piece;
+  class Cutter;
   void AddPiece(std::u16string_view the_lot, const Piece& piece, ICanvas* canvas, const TExtraFontList* extraFonts);
 
   int32_t fMidpoint = 0;

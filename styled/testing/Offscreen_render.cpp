@@ -23,34 +23,37 @@ std::string SavePicture(const QImage& image, const std::string& name) {
   return image.save(path, "PNG") ? path.toStdString() : std::string();
 }
 
-int CountColour(const QImage& image, const QRect& area, QColor colour) {
+namespace {
+
+// Calls `visit` with every pixel of `area` inside the image whose colour
+// (alpha ignored) is, or with `equal` false is not, `colour`.
+template <class Visit>
+void ForPixels(const QImage& image, const QRect& area, QColor colour, bool equal, Visit visit) {
   const QRect inside = area.intersected(image.rect());
   const QRgb wanted = colour.rgb() & 0xFFFFFF;
-  int count = 0;
   for (int y = inside.top(); y <= inside.bottom(); ++y)
     for (int x = inside.left(); x <= inside.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) == wanted) ++count;
+      if (((image.pixel(x, y) & 0xFFFFFF) == wanted) == equal) visit(x, y);
+}
+
+QRect Bounds(const QImage& image, const QRect& area, QColor colour, bool equal) {
+  QRect bounds;
+  ForPixels(image, area, colour, equal, [&](int x, int y) { bounds = bounds.united(QRect(x, y, 1, 1)); });
+  return bounds;
+}
+
+}  // namespace
+
+int CountColour(const QImage& image, const QRect& area, QColor colour) {
+  int count = 0;
+  ForPixels(image, area, colour, true, [&](int, int) { ++count; });
   return count;
 }
 
-QRect ColourBounds(const QImage& image, const QRect& area, QColor colour) {
-  const QRect inside = area.intersected(image.rect());
-  const QRgb wanted = colour.rgb() & 0xFFFFFF;
-  QRect bounds;
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) == wanted) bounds = bounds.united(QRect(x, y, 1, 1));
-  return bounds;
-}
+QRect ColourBounds(const QImage& image, const QRect& area, QColor colour) { return Bounds(image, area, colour, true); }
 
 QRect InkBounds(const QImage& image, const QRect& area, QColor background) {
-  const QRect inside = area.intersected(image.rect());
-  const QRgb plain = background.rgb() & 0xFFFFFF;
-  QRect bounds;
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x)
-      if ((image.pixel(x, y) & 0xFFFFFF) != plain) bounds = bounds.united(QRect(x, y, 1, 1));
-  return bounds;
+  return Bounds(image, area, background, false);
 }
 
 }  // namespace vx::testing

@@ -378,6 +378,7 @@ TEST(TextDrawer, DrawingTextLeavesTheCallersDisplayRangesAlone) {
   TExtraFontRec rec;
   rec.switch_on_at_char = 1;
   rec.switch_off_at_char = 3;
+  rec.colour_rec.colours = {0x00AA00, 0, 0xFFFFFF, 0};
   callers.AddOne(rec);
   TRecordingCanvas canvas;
   TMyTextDrawer drawer;
@@ -387,6 +388,14 @@ TEST(TextDrawer, DrawingTextLeavesTheCallersDisplayRangesAlone) {
   ASSERT_EQ(callers.Count(), 1);
   EXPECT_EQ(callers.GetAFontFrec(0).switch_off_at_char, 3);
   EXPECT_EQ(TextOp(canvas, u"cat")->fontColour, StyleSearchColours().colours[tct_text]);
+  EXPECT_TRUE(TextOp(canvas, u"the")->fontStyle.Empty());
+
+  // One line parsed and painted takes the caller's ranges as they are.
+  canvas.ClearOps();
+  drawer.ParseAndPaintOneLine(u"the cat", &canvas, {0, 0, 200, 18}, right_aligned, false, false, kEnglish);
+  EXPECT_EQ(TextOp(canvas, u"the")->fontColour, rec.colour_rec.colours[tct_text]);
+  EXPECT_EQ(TextOp(canvas, u"the")->bkMode, bk_opaque);
+  EXPECT_EQ(TextOp(canvas, u"cat")->left + 24, 200 - 1);
 }
 
 TEST(TextDrawer, SearchListManagement) {

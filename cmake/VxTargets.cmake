@@ -58,3 +58,29 @@ function(vx_add_tests name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# vx_header_check(<library> DIRS dir... LINKS target...)
+# Compiles one generated translation unit that includes every header of the
+# library's folders at once (test helpers aside), so that two headers that
+# define the same name differently, or a header that cannot stand beside
+# another, break the build. LINKS gives the include paths and definitions
+# a user of the library compiles with.
+function(vx_header_check library)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  set(includes "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(SORT found)
+    foreach(header IN LISTS found)
+      if(NOT header MATCHES "(Test[A-Za-z]*|_test_support)\\.h$|/testlib/")
+        string(APPEND includes "#include \"${header}\"\n")
+      endif()
+    endforeach()
+  endforeach()
+  set(unit ${CMAKE_BINARY_DIR}/header_check/${library}_headers.cpp)
+  # Rewritten only when the list changes, so reconfiguring rebuilds nothing.
+  file(CONFIGURE OUTPUT ${unit} CONTENT "// Every header of ${library}, together.\n${includes}")
+  add_library(${library}_header_check OBJECT ${unit})
+  vx_warnings(${library}_header_check)
+  target_link_libraries(${library}_header_check PRIVATE ${ARG_LINKS})
+endfunction()

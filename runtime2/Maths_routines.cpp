@@ -377,12 +377,11 @@ float MI_Oakes171(int32_t f1, int32_t f2, int32_t j, int32_t n) {
 
 float MI3(int32_t f1, int32_t f2, int32_t j, int32_t n) {
   const AssociationCells c = CellsOf(f1, f2, j, n);
-  // Extended precision: MinDouble cubed underflows a double.
-  using L = long double;
-  const L o11 = c.o11;
-  const L total = o11 + c.o12 + c.o21 + c.o22;
-  const L denominator = (o11 + c.o12) * (o11 + c.o21);
-  return Single(Log2(Quotient(o11 * o11 * o11 * total, denominator)));
+  // In double, as the other measures: with j = 0, MinDouble cubed is 0 and
+  // the logarithm fails like theirs instead of giving a made-up score.
+  const double total = c.o11 + c.o12 + c.o21 + c.o22;
+  const double denominator = (c.o11 + c.o12) * (c.o11 + c.o21);
+  return Single(Log2(Quotient(c.o11 * c.o11 * c.o11 * total, denominator)));
 }
 
 float T_Score(int32_t f1, int32_t f2, int32_t j, int32_t n) {
@@ -749,12 +748,13 @@ text_stats_rec MergedTextStats(const text_stats_rec& a, const text_stats_rec& b)
                                                       std::numeric_limits<int32_t>::max()));
   const int64_t na = std::max(a.n, 0);
   const int64_t nb = std::max(b.n, 0);
-  if (na > 0) {
-    // Products and their sum are held in single precision.
-    const float weighted_a = Single(static_cast<double>(na) * a.mean);
-    const float weighted_b = Single(static_cast<double>(nb) * b.mean);
+  if (a.n > 0) {
+    // The counts as given (b's too, whatever its sign); the products and
+    // their sum are held in single precision.
+    const float weighted_a = Single(static_cast<double>(a.n) * a.mean);
+    const float weighted_b = Single(static_cast<double>(b.n) * b.mean);
     const float weighted = Single(static_cast<double>(weighted_a) + weighted_b);
-    merged.mean = Single(weighted / static_cast<double>(na + nb));
+    merged.mean = Single(Quotient<double>(weighted, static_cast<double>(int64_t{a.n} + b.n)));
   } else if (nb > 0) {
     merged.mean = b.mean;
   }

@@ -89,8 +89,7 @@ VX_EXPORT float MI_Durrant(int32_t f1, int32_t f2, int32_t j, int32_t n);
 // O22 = n - O21 - O12 (so the four add up to n + j), each MinDouble when not
 // above zero.
 VX_EXPORT float MI_Oakes171(int32_t f1, int32_t f2, int32_t j, int32_t n);
-// MI3 works in extended precision, so j = 0 (O11 = MinDouble, cubed) gives a
-// large negative finite score (about -3200) instead of raising.
+// With j = 0, O11 = MinDouble cubed is 0 in double and MI3 raises.
 VX_EXPORT float MI3(int32_t f1, int32_t f2, int32_t j, int32_t n);
 VX_EXPORT float T_Score(int32_t f1, int32_t f2, int32_t j, int32_t n);
 VX_EXPORT float Z_Score(int32_t f1, int32_t f2, int32_t j, int32_t n, int32_t s);
@@ -189,9 +188,10 @@ VX_EXPORT int32_t SingleArrayPosForXYValue1Based(int32_t x, int32_t y, int32_t n
 // not a place of the array of n items.
 VX_EXPORT TPoint XYFromSingleArrayPosPos(int32_t pos, int32_t n);
 
-// The statistics of two samples as one: n = a.n + b.n, the pooled mean and
-// the pooled sample standard deviation. A side whose n is not above 0 is an
-// empty sample.
+// The statistics of two samples as one: n = a.n + b.n; when a.n is above 0
+// the mean (a.n a.mean + b.n b.mean) / (a.n + b.n) with the counts as given
+// (raising when they add up to 0), else b's mean when b.n is above 0; the
+// pooled sample standard deviation of the sides whose n is above 0.
 VX_EXPORT text_stats_rec MergedTextStats(const text_stats_rec& a, const text_stats_rec& b);
 
 VX_EXPORT void SwapAround(std::array<int32_t, 2>& pair);

@@ -4,6 +4,7 @@
 #   batch_cnc.zip        comment "Verbex Batch file .cnc", two members
 #   batch_bare.zip       comment "Verbex Batch file " (18 characters only)
 #   batch_other.zip      comment "Some other comment .cnc"
+#   batch_unknown.zip    comment "Verbex Batch file .xyz" (no list kind has that extension)
 #   batch_empty.zip      comment "Verbex Batch file .lst", no member (an empty archive)
 #   damaged.zip          batch_cnc.zip cut short
 # Run from the repository root: sh tools/make_batch_zips.sh
@@ -22,6 +23,7 @@ batch() {  # batch <archive> <comment> <files...>
 batch batch_cnc.zip "Verbex Batch file .cnc" one.txt two.txt
 batch batch_bare.zip "Verbex Batch file " one.txt
 batch batch_other.zip "Some other comment .cnc" one.txt
+batch batch_unknown.zip "Verbex Batch file .xyz" one.txt
 # zip refuses to make an archive without members: an empty archive is just
 # the end-of-central-directory record, written here with its comment.
 python3 -c '

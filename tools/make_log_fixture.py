@@ -16,7 +16,7 @@ text = (
     + "held 1" + CRLF + "held 2" + CRLF + CRLF      # ...held back to here
     + TAG + "next" + CRLF
     + TAG + "last"                                  # its hook logs one more
-    + "held at end" + CRLF + CRLF + TAG + CRLF      # written at shutdown
+    + "held at end" + CRLF                          # written at shutdown
 )
 data = b"\xff\xfe" + text.encode("utf-16-le")
 assert data.decode("utf-16") == text

@@ -119,8 +119,6 @@ TEST(DayNumbers, AnchorsClampingAndRange) {
       {{2015, 0, -3}, PyDayNumber(2015, 1, 1)},
       {{2015, 2, 30}, 0.0},
       {{2015, 4, 31}, 0.0},
-      {{2000, 2, 29}, PyDayNumber(2000, 3, 1)},  // real leap day; shifted 6500 is not leap
-      {{1900, 2, 29}, 0.0},                      // not a real date, though 6400 is leap
       {{-4499, 1, 1}, 1721425.5},                // shifted 0001-01-01
       {{5499, 12, 31}, 5373483.5},               // shifted 9999-12-31
       {{-4500, 12, 31}, 0.0},
@@ -135,6 +133,19 @@ TEST(DayNumbers, AnchorsClampingAndRange) {
   ClearAYearMonthDayRec(rec);
   EXPECT_EQ(rec, (TYearMonthDay{-4001, 1, 1}));
   EXPECT_EQ(kUnknownDateDayNumber, YearMonthDayToJulianAddingConst(rec));
+}
+
+// Day numbers are the shifted calendar's, and stored files hold them, so
+// they are kept as they are: shifted 6500 is not a leap year, so the real
+// 2000-02-29 takes 1 March's number; shifted 6400 is one, so one number
+// between 1900-02-28 and 1900-03-01 belongs to no real date.
+TEST(DayNumbers, ShiftedCalendarGives2000Feb29TheNumberOf1MarchAndSkipsOneFor1900) {
+  auto day = [](int y, int m, int d) { return YearMonthDayToJulianAddingConst({y, m, d}); };
+  EXPECT_EQ(day(2000, 2, 29), day(2000, 3, 1));
+  EXPECT_EQ(day(2000, 2, 29), PyDayNumber(2000, 3, 1));
+  EXPECT_EQ(day(2000, 3, 1) - day(2000, 2, 28), 1.0);
+  EXPECT_EQ(day(1900, 2, 29), 0.0);  // not a real date
+  EXPECT_EQ(day(1900, 3, 1) - day(1900, 2, 28), 2.0);
 }
 
 TEST(DayNumbers, NumbersThatAreNoDateGiveToday) {

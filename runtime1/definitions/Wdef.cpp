@@ -24,24 +24,6 @@ namespace vx {
 
 namespace {
 
-// Byte offsets of the stored time-line record.
-enum : size_t {
-  kBasis = 0,
-  kStartDate = 1,
-  kFinishDate = 9,
-  kWordcountTotal = 17,
-  kHitsTotal = 21,
-  kPeriods = 25,
-  kMaxHits = 29,
-  kMaxWordcount = 33,
-  kHitsPer1000 = 37,
-  kDispersion = 41,
-  kIsOverall = 45,
-  kSpareb = 46,
-  kSpare = 49,
-  kInMemoryOnly = 109,
-};
-
 // The day number in the middle of period n.
 double MiddleOfPeriod(int32_t n, const TTimeLineDataRec& data) {
   const double periods = std::max<uint32_t>(data.periods, 1);
@@ -50,41 +32,6 @@ double MiddleOfPeriod(int32_t n, const TTimeLineDataRec& data) {
 }
 
 }  // namespace
-
-void StoreTimeLineDataRec(const TTimeLineDataRec& rec, uint8_t* out117) {
-  out117[kBasis] = rec.basis;
-  PutLE(out117 + kStartDate, rec.start_date);
-  PutLE(out117 + kFinishDate, rec.finish_date);
-  PutLE(out117 + kWordcountTotal, rec.wordcount_total);
-  PutLE(out117 + kHitsTotal, rec.hits_total);
-  PutLE(out117 + kPeriods, rec.periods);
-  PutLE(out117 + kMaxHits, rec.max_hits);
-  PutLE(out117 + kMaxWordcount, rec.max_wordcount);
-  PutLE(out117 + kHitsPer1000, rec.hitsper1000);
-  PutLE(out117 + kDispersion, rec.dispersion_value);
-  out117[kIsOverall] = rec.IsOverallOrLine1Data ? 1 : 0;
-  std::memcpy(out117 + kSpareb, rec.spareb.data(), rec.spareb.size());
-  std::memcpy(out117 + kSpare, rec.spare.data(), rec.spare.size());
-  std::memset(out117 + kInMemoryOnly, 0, kStoredTimeLineDataRecSize - kInMemoryOnly);
-}
-
-TTimeLineDataRec LoadTimeLineDataRec(const uint8_t* in117) {
-  TTimeLineDataRec rec;
-  rec.basis = static_cast<TTimeLinePlotbase>(in117[kBasis]);
-  rec.start_date = GetLE<double>(in117 + kStartDate);
-  rec.finish_date = GetLE<double>(in117 + kFinishDate);
-  rec.wordcount_total = GetLE<uint32_t>(in117 + kWordcountTotal);
-  rec.hits_total = GetLE<uint32_t>(in117 + kHitsTotal);
-  rec.periods = GetLE<uint32_t>(in117 + kPeriods);
-  rec.max_hits = GetLE<uint32_t>(in117 + kMaxHits);
-  rec.max_wordcount = GetLE<uint32_t>(in117 + kMaxWordcount);
-  rec.hitsper1000 = GetLE<float>(in117 + kHitsPer1000);
-  rec.dispersion_value = GetLE<float>(in117 + kDispersion);
-  rec.IsOverallOrLine1Data = in117[kIsOverall] != 0;
-  std::memcpy(rec.spareb.data(), in117 + kSpareb, rec.spareb.size());
-  std::memcpy(rec.spare.data(), in117 + kSpare, rec.spare.size());
-  return rec;
-}
 
 TDateTimeDetailsRec JulianDateDetails(int32_t n, const TTimeLineDataRec& data) {
   TDateTimeDetailsRec details;
@@ -231,13 +178,18 @@ constexpr std::array<std::u16string_view, 7> kIndexFileExtensions = {
 
 bool ValidListType(list_type lt) { return static_cast<int>(lt) < kListTypeCount; }
 
-// The label text of a short string `bytes` whose length byte is at `bytes[0]`
-// and whose text starts at `textStart`: cut to the length byte (and to the
-// bytes present) and ending at the first zero.
+// The text of a short string `bytes` whose length byte is at `bytes[0]` and
+// whose text starts at `textStart`, cut to the length byte and to the bytes
+// present. Zero bytes inside it are part of the text.
 std::string ShortStringText(const uint8_t* bytes, size_t available, size_t textStart) {
   const size_t room = available > textStart ? available - textStart : 0;
   const size_t length = std::min<size_t>(bytes[0], room);
-  std::string text(reinterpret_cast<const char*>(bytes + textStart), length);
+  return std::string(reinterpret_cast<const char*>(bytes + textStart), length);
+}
+
+// The same, ending at the first zero byte: how the 16-bit era's labels read.
+std::string ShortStringTextToZero(const uint8_t* bytes, size_t available, size_t textStart) {
+  std::string text = ShortStringText(bytes, available, textStart);
   const size_t zero = text.find('\0');
   if (zero != std::string::npos) text.resize(zero);
   return text;
@@ -458,14 +410,16 @@ bool IsAnOldVerbexFile(TVXStored_File_rec& rec) {
   if (!FileExists(rec.filename) || FileSize(rec.filename) <= static_cast<int64_t>(kOldHeaderSize)) return false;
   std::array<uint8_t, kOldHeaderSize> bytes{};
   int64_t got = 0;
+  // A file that exists but cannot be opened is the caller's to hear about;
+  // only reading the label is guarded.
+  TFileStream stream(rec.filename, fmOpenRead | fmShareDenyNone);
   try {
-    TFileStream stream(rec.filename, fmOpenRead | fmShareDenyNone);
     got = stream.Read(bytes.data(), kOldHeaderSize);
   } catch (const std::exception&) {
     return false;
   }
   if (got < 2) return false;
-  const std::string label = ShortStringText(bytes.data(), static_cast<size_t>(got), bytes[1] == 0 ? 2 : 1);
+  const std::string label = ShortStringTextToZero(bytes.data(), static_cast<size_t>(got), bytes[1] == 0 ? 2 : 1);
   if (label.empty()) return false;  // the empty labels of the later kinds never match
   for (int n = 0; n < kListTypeCount; ++n) {
     if (label == old_list_signature[n]) {
@@ -486,15 +440,16 @@ bool IsABatchZipFileForListType(TVXStored_File_rec& rec) {
   for (int n = 1; n <= zip.Count() && !hasFile; ++n) hasFile = !zip.Member(n)->IsFolder;
   const std::u16string comment = zip.Comment();
   if (!hasFile || comment.size() <= kBatchComment.size() || !comment.starts_with(kBatchComment)) return false;
+  // A batch archive of a kind not known here is still a batch archive.
   const std::u16string_view rest = std::u16string_view(comment).substr(kBatchComment.size());
   for (int n = 0; n < kListTypeCount; ++n) {
     if (rest == DefaultExtFromListType(static_cast<list_type>(n))) {
       rec.ListType = static_cast<list_type>(n);
       rec.Number_within_Zipfile = zip.Count();
-      return true;
+      break;
     }
   }
-  return false;
+  return true;
 }
 
 void TryToBackupIndexFiles(std::u16string_view fileName) {

@@ -21,6 +21,7 @@
 #include "runtime1/lists/My_types.h"
 #include "runtime1/lists/My_types_mini.h"
 #include "runtime1/lists/Sortablelists.h"
+#include "runtime1/text/Bare_assemb_types.h"
 
 namespace vx {
 
@@ -36,10 +37,11 @@ struct THitAndWordCountRec {
   uint32_t wordcount = 0;
 };
 
-// The data of one time line. Stored as 117 packed bytes: the fields up to
-// `spare` field by field (109 bytes), then two 4-byte slots that held the
-// in-memory-only fields below; those are written as zero and ignored on reading.
+// The data of one time line. Stored as 117 packed bytes (VisitFields below):
+// the fields up to `spare`, then two 4-byte slots that held the
+// in-memory-only fields; those are written as zero and ignored on reading.
 struct TTimeLineDataRec {
+  static constexpr size_t kStoredSize = 117;
   TTimeLinePlotbase basis = tlpb_unknown;
   double start_date = 0.0;   // day numbers
   double finish_date = 0.0;
@@ -56,9 +58,23 @@ struct TTimeLineDataRec {
   std::vector<THitAndWordCountRec> hitsandWCounts;  // in memory only
   std::u16string searchword;                        // in memory only
 };
-inline constexpr size_t kStoredTimeLineDataRecSize = 117;
-VX_EXPORT void StoreTimeLineDataRec(const TTimeLineDataRec& rec, uint8_t* out117);
-VX_EXPORT TTimeLineDataRec LoadTimeLineDataRec(const uint8_t* in117);
+template <class V>
+void VisitFields(V& v, TTimeLineDataRec& r) {
+  v(0, r.basis, "basis");
+  v(1, r.start_date, "start_date");
+  v(9, r.finish_date, "finish_date");
+  v(17, r.wordcount_total, "wordcount_total");
+  v(21, r.hits_total, "hits_total");
+  v(25, r.periods, "periods");
+  v(29, r.max_hits, "max_hits");
+  v(33, r.max_wordcount, "max_wordcount");
+  v(37, r.hitsper1000, "hitsper1000");
+  v(41, r.dispersion_value, "dispersion_value");
+  v(45, r.IsOverallOrLine1Data, "IsOverallOrLine1Data");
+  v(46, r.spareb, "spareb");
+  v(49, r.spare, "spare");
+  // 109: the slot of hitsandWCounts, 113: the slot of searchword.
+}
 
 struct TDateTimeDetailsRec {
   TYearMonthDay period_start;
@@ -103,8 +119,6 @@ using Ttwo_KWlongints = std::array<int32_t, 2>;
 
 // A search word as typed: 80 units and a terminator.
 using search_word_type32 = std::array<char16_t, 81>;
-// A short 8-bit string: a length byte, then room for 128 characters.
-using ANSILower_or_upperStr_type = std::array<uint8_t, 129>;
 
 enum Tlang_preference_type : uint8_t { lang_nao_instalada, lang_instalada, lang_rank_2, lang_a_preferida };
 enum TTallierTagTreatment : uint8_t { wltt_none, wltt_tags_as_prefix, wltt_tags_as_suffix, wltt_list_tags_only };
@@ -871,7 +885,8 @@ void VisitFields(V& v, TCheckSignature& r) {
   v(12, r.save_width, "save_width");
   v(16, r.type_of_data, "type_of_data");
 }
-// The label's text; a length byte above 40 is taken as 40.
+// The label's bytes, as many as the length byte says (above 40 taken as 40),
+// zero bytes included: a label is compared byte for byte.
 VX_EXPORT std::string HeaderLabel(const TCheckSignature& header);
 // Stores at most 40 characters of `label`.
 VX_EXPORT void SetHeaderLabel(TCheckSignature& header, std::string_view label);
@@ -901,8 +916,10 @@ VX_EXPORT bool WasAVerbex32BitFile(TVXStored_File_rec& rec);
 VX_EXPORT tool_type WhichToolsVerbex32BitFile(TVXStored_File_rec& rec);
 VX_EXPORT bool IsAnOldVerbexFile(TVXStored_File_rec& rec);
 // A zip archive with at least one file whose comment is "Verbex Batch file "
-// and a list kind's extension; Number_within_Zipfile := the archive's entry
-// count. False for anything that is no sound zip archive.
+// and at least one more character. When the rest is a list kind's extension,
+// ListType := that kind and Number_within_Zipfile := the archive's entry
+// count; otherwise they stay lt_none_in_use and 0. False for anything that is
+// no sound zip archive.
 VX_EXPORT bool IsABatchZipFileForListType(TVXStored_File_rec& rec);
 
 // Copies each index file of FileName (".markup", ".types", ".tokens",

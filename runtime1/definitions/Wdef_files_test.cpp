@@ -1,9 +1,13 @@
 // List kinds, their extensions and labels, the stored-file header and the
 // identification of stored files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <exception>
 #include <string>
 
+#include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/MemoryStream.h"
 #include "platform/TestTempFolder.h"
@@ -96,10 +100,13 @@ TEST(StoredFileHeader, DiskFileTypeMatchesTheStoredLabelExactly) {
   EXPECT_EQ(DiskFileType(HeaderWithLabel("Notes")), lt_notes);
   EXPECT_EQ(DiskFileType(HeaderWithLabel("")), lt_none_in_use);
   EXPECT_EQ(DiskFileType(HeaderWithLabel("lt_bol8")), lt_none_in_use);  // kind 42 is never answered
+  // Byte for byte: a zero byte inside the stored length is part of the label.
+  EXPECT_EQ(DiskFileType(HeaderWithLabel(std::string("Concordance32\0", 14))), lt_none_in_use);
   // A length byte past the field reads no further than the field's 40 characters.
   TCheckSignature header = HeaderWithLabel("Concordance32");
   header.type_of_data[0] = 255;
-  EXPECT_EQ(HeaderLabel(header).size(), 13u);
+  EXPECT_EQ(HeaderLabel(header), std::string("Concordance32") + std::string(27, '\0'));
+  EXPECT_EQ(DiskFileType(header), lt_none_in_use);
   header.type_of_data.fill('x');
   header.type_of_data[0] = 255;
   EXPECT_EQ(HeaderLabel(header), std::string(40, 'x'));
@@ -231,6 +238,39 @@ TEST_F(StoredFileIdentification, SixteenBitEraLabels) {
   exact.resize(41, '\0');
   rec.filename = WriteBytes("exact.dat", exact);
   EXPECT_FALSE(IsAnOldVerbexFile(rec));
+}
+
+// A file that is there but cannot be opened is not "no old file": the
+// caller hears why. Without a free file descriptor every open fails.
+TEST_F(StoredFileIdentification, AnOldFileThatCannotBeOpenedIsReported) {
+  std::string bytes("\x0bWord Lister");
+  bytes.resize(60, '\0');
+  TVXStored_File_rec rec;
+  rec.filename = WriteBytes("old.dat", bytes);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const int lowestFree = dup(0);
+  ASSERT_GE(lowestFree, 0);
+  close(lowestFree);
+  rlimit none = saved;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  std::exception_ptr raised;
+  try {
+    IsAnOldVerbexFile(rec);
+  } catch (...) {
+    raised = std::current_exception();  // looked at once descriptors are back
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  ASSERT_TRUE(raised);
+  try {
+    std::rethrow_exception(raised);
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("old.dat"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(rec.ListType, lt_none_in_use);
+  EXPECT_TRUE(IsAnOldVerbexFile(rec));  // and with descriptors to spare it is one
+  EXPECT_EQ(rec.ListType, lt_word_list);
 }
 
 TEST_F(StoredFileIdentification, IndexFilesAreBackedUpAndDeleted) {

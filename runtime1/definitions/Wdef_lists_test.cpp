@@ -276,6 +276,7 @@ TEST(BatchArchives, RecognisedByTheirComment) {
   } cases[] = {
       {"batch_cnc.zip", true, lt_concordance_list, 2}, {"batch_bare.zip", false, lt_none_in_use, 0},
       {"batch_other.zip", false, lt_none_in_use, 0},   {"batch_empty.zip", false, lt_none_in_use, 0},
+      {"batch_unknown.zip", true, lt_none_in_use, 0},  // a batch archive of no known kind
       {"damaged.zip", false, lt_none_in_use, 0},       {"missing.zip", false, lt_none_in_use, 0},
       {"../TExtraFontRec.in.bin", false, lt_none_in_use, 0},
   };

@@ -10,6 +10,7 @@
 #include "runtime1/definitions/Record_test_support.h"
 #include "runtime1/definitions/Wdef.h"
 #include "runtime1/definitions/Wdef_old.h"
+#include "runtime1/text/Bare_assemb.h"
 
 namespace vx {
 namespace {
@@ -44,6 +45,7 @@ TEST(StoredRecords, GoldenBytesOfEveryRecord) {
   CheckGolden<TGridColumnDataRec32>("TGridColumnDataRec32");
   CheckGolden<fixed_character_format_rec32>("fixed_character_format_rec32");
   CheckGolden<old_fixed_character_format_rec>("old_fixed_character_format_rec");
+  CheckGolden<ANSILower_or_upperStr_type>("ANSILower_or_upperStr_type");
   CheckGolden<fixed_lang_details_rec32>("fixed_lang_details_rec32");
   CheckGolden<text_segment_rec>("text_segment_rec");
   CheckGolden<textsett_rec32>("textsett_rec32");
@@ -58,6 +60,20 @@ TEST(StoredRecords, GoldenBytesOfEveryRecord) {
   CheckGolden<TChosenFile_BaseRec>("TChosenFile_BaseRec");
   CheckGolden<TFileInfoExtraStatsRec>("TFileInfoExtraStatsRec");
   CheckGolden<TExtraFontRec>("TExtraFontRec");
+  CheckGolden<TTimeLineDataRec>("TTimeLineDataRec");
+}
+
+// The letter lists of a stored language record are the lists the 8-bit
+// case routines take.
+TEST(StoredRecords, StoredLetterListsServeTheCaseRoutines) {
+  fixed_lang_details_rec32 language;
+  language.spare_ANSI_lowers = ANSILower_or_upperStr_type("\xE9\xE8");
+  language.spare_ANSI_uppers = ANSILower_or_upperStr_type("\xC9\xC8");
+  const auto read = LoadRecord<fixed_lang_details_rec32>(StoredBytes(language).data());
+  EXPECT_EQ(read.spare_ANSI_lowers, language.spare_ANSI_lowers);
+  std::string text = "\xE8t\xE9 x";
+  CapitaliseABuffer(text.data(), read.spare_ANSI_lowers, read.spare_ANSI_uppers, 5);
+  EXPECT_EQ(text, "\xC8T\xC9 X");
 }
 
 TEST(StoredRecords, OldDisplayRangesHoldTheFirst28Bytes) {

@@ -12,8 +12,8 @@
 namespace vx {
 namespace {
 
-std::array<uint8_t, kStoredTimeLineDataRecSize> FromHex(const std::string& hex) {
-  std::array<uint8_t, kStoredTimeLineDataRecSize> out{};
+std::array<uint8_t, TTimeLineDataRec::kStoredSize> FromHex(const std::string& hex) {
+  std::array<uint8_t, TTimeLineDataRec::kStoredSize> out{};
   for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
   return out;
 }
@@ -46,9 +46,9 @@ TTimeLineDataRec GoldenRecord() {
 }
 
 TEST(TimeLineData, StoredFormMatchesThePackedLayout) {
-  std::array<uint8_t, kStoredTimeLineDataRecSize> out;
+  std::array<uint8_t, TTimeLineDataRec::kStoredSize> out;
   out.fill(0xEE);
-  StoreTimeLineDataRec(GoldenRecord(), out.data());
+  StoreRecord(GoldenRecord(), out.data());
   EXPECT_EQ(out, FromHex(kGoldenHex));  // the in-memory-only slots are written as zero
 }
 
@@ -56,7 +56,7 @@ TEST(TimeLineData, ReadingKeepsStoredFieldsAndIgnoresInMemorySlots) {
   auto bytes = FromHex(kGoldenHex);
   bytes[45] = 2;  // any non-zero byte is true
   for (size_t i = 109; i < bytes.size(); ++i) bytes[i] = 0xFF;
-  const TTimeLineDataRec rec = LoadTimeLineDataRec(bytes.data());
+  const TTimeLineDataRec rec = LoadRecord<TTimeLineDataRec>(bytes.data());
   const TTimeLineDataRec golden = GoldenRecord();
   EXPECT_EQ(rec.basis, golden.basis);
   EXPECT_EQ(rec.start_date, golden.start_date);
@@ -66,9 +66,7 @@ TEST(TimeLineData, ReadingKeepsStoredFieldsAndIgnoresInMemorySlots) {
   EXPECT_TRUE(rec.IsOverallOrLine1Data);
   EXPECT_TRUE(rec.hitsandWCounts.empty());
   EXPECT_TRUE(rec.searchword.empty());
-  std::array<uint8_t, kStoredTimeLineDataRecSize> again{};
-  StoreTimeLineDataRec(rec, again.data());
-  EXPECT_EQ(again, FromHex(kGoldenHex));
+  EXPECT_EQ(StoredBytes(rec), FromHex(kGoldenHex));
 }
 
 TEST(TimeLineData, PeriodKindNames) {

@@ -77,15 +77,22 @@ std::string LittleEndianBytes(std::u16string_view units) {
   return bytes;
 }
 
+// The held-back texts, each with a line end; the queue is emptied.
+std::u16string TakeHeldBack(LogState& s) {
+  std::u16string out;
+  for (const std::u16string& held : s.heldBack) {
+    out += held;
+    out += kLineEnd;
+  }
+  s.heldBack.clear();
+  return out;
+}
+
 std::u16string Compose(LogState& s, std::u16string_view text, bool lineEnd) {
   std::u16string out;
   if (!s.heldBack.empty()) {
-    for (const std::u16string& held : s.heldBack) {
-      out += held;
-      out += kLineEnd;
-    }
+    out = TakeHeldBack(s);
     out += kLineEnd;
-    s.heldBack.clear();
   }
   out += ToolLogTag(LogTool());
   out += text;
@@ -120,16 +127,14 @@ void SetLogFilename(std::u16string_view fileName) { State().fileName = std::u16s
 
 void AddToLogFile(std::u16string_view text) { AddToLogFile(text, true); }
 
-void AddToLogFile(std::u16string_view text, bool lineEnd) {
-  LogState& s = State();
-  if (!keeping_log || s.fileName.empty()) return;
-  if (s.writing) {
-    s.heldBack.emplace_back(text);
-    return;
-  }
+namespace {
+
+// Writes what `compose` makes while the writing flag is set.
+template <class ComposeFn>
+void Write(LogState& s, ComposeFn compose) {
   WritingGuard guard(s.writing);
   try {
-    const std::u16string composed = Compose(s, text, lineEnd);
+    const std::u16string composed = compose();
     if (!composed.empty()) AppendToFile(s.fileName, composed);
     // A copy, so that the hook may replace or remove itself.
     if (const TLogWrittenHook hook = s.hook) hook(composed);
@@ -137,6 +142,18 @@ void AddToLogFile(std::u16string_view text, bool lineEnd) {
     // The log never reports its own failures: it switches itself off.
     keeping_log = false;
   }
+}
+
+}  // namespace
+
+void AddToLogFile(std::u16string_view text, bool lineEnd) {
+  LogState& s = State();
+  if (!keeping_log || s.fileName.empty()) return;
+  if (s.writing) {
+    s.heldBack.emplace_back(text);
+    return;
+  }
+  Write(s, [&] { return Compose(s, text, lineEnd); });
 }
 
 void StartNewLogSection() {
@@ -168,7 +185,9 @@ void SetLogWrittenHook(TLogWrittenHook hook) { State().hook = std::move(hook); }
 
 void FinaliseLogging() {
   LogState& s = State();
-  if (!s.heldBack.empty()) AddToLogFile(u"", true);
+  // What is still held back, each text with its line end, and nothing more.
+  if (!s.heldBack.empty() && keeping_log && !s.fileName.empty() && !s.writing)
+    Write(s, [&] { return TakeHeldBack(s); });
   s.heldBack.clear();
   s.fileName.clear();
 }

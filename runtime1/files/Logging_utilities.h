@@ -49,7 +49,8 @@ using TLogWrittenHook = std::function<void(const std::u16string& composed)>;
 VX_COPY_API void SetLogWrittenHook(TLogWrittenHook hook);
 
 // What the unit does when the library is unloaded (it runs then by itself):
-// writes the texts still held back, then forgets the file name.
+// writes the texts still held back, each with a line end and without a tag,
+// then forgets the file name.
 VX_COPY_API void FinaliseLogging();
 
 }  // namespace VX_COPY_NS

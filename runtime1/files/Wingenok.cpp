@@ -82,6 +82,8 @@ std::u16string DoubleAnyAmpersands(std::u16string_view s) {
     } else if (i + 1 < s.size() && s[i + 1] == u'&') {
       out += u"&&";  // already a literal ampersand
       ++i;
+    } else if (i + 1 == s.size() && i > 0 && s[i - 1] == u'&') {
+      out += u'&';  // a final "&" right after another one is copied once
     } else {
       out += u"&&";
     }

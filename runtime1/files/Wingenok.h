@@ -63,8 +63,9 @@ VX_EXPORT void UppercaseIt(uint32_t locale, char16_t* text);
 
 // The last n characters of s (all of s when shorter; empty for n <= 0).
 VX_EXPORT std::u16string Rightstr(std::u16string_view s, int n);
-// Doubles every "&" that is not already one of a pair "&&", so that the
-// text shows literally in a menu or caption.
+// Doubles every "&" that is not already one of a pair "&&" (a pair is
+// copied as it is) and is not a final "&" right after another one (copied
+// once), so that the text shows literally in a menu or caption.
 VX_EXPORT std::u16string DoubleAnyAmpersands(std::u16string_view s);
 // The first c among the first `count` characters, or null; the text
 // pointer itself when it is null or count <= 0.

@@ -21,7 +21,8 @@ TEST(Wingenok, SmallTextHelpers) {
 
   struct Case { std::u16string in, out; };
   for (const Case& c : {Case{u"Save & quit", u"Save && quit"}, Case{u"A&&B", u"A&&B"}, Case{u"A&", u"A&&"},
-                        Case{u"A&&", u"A&&"}, Case{u"&&&", u"&&&&"}, Case{u"&x&", u"&&x&&"}}) {
+                        Case{u"A&&", u"A&&"}, Case{u"&&&", u"&&&"}, Case{u"x&&&", u"x&&&"},
+                        Case{u"&&&x", u"&&&&x"}, Case{u"&x&", u"&&x&&"}, Case{u"&", u"&&"}}) {
     EXPECT_EQ(DoubleAnyAmpersands(c.in), c.out);
   }
 

@@ -404,6 +404,12 @@ TEST(NewFindWantedInBuffer, FindsWordsWithBoundsCaseAndWildcards) {
       {"star stops at a space", u"ab c", Search(std::u16string(u"a") + kStar + u"c"), {}},
       {"star then repeated character", u"abbc", Search(std::u16string(u"a") + kStar + u"bc"), {{0, 4, 4}}},
       {"star does not backtrack", u"axbbc z", Search(std::u16string(u"a") + kStar + u"bc"), {}},
+      {"star retries at the next character", u"axbxbc z", Search(std::u16string(u"a") + kStar + u"bc"),
+       {{0, 6, 6}}},
+      // The retry stops at any control character, not only at a space: a
+      // star never runs across a TAB or a line end.
+      {"star retry stops at a tab", u"axb\tbc z", Search(std::u16string(u"a") + kStar + u"bc"), {}},
+      {"star retry stops at a line end", u"axb\nbc z", Search(std::u16string(u"a") + kStar + u"bc"), {}},
       {"one letter is not a digit", u"d1g", Search(std::u16string(u"d") + kOneLetter + u"g"), {}},
       {"one letter", u"dig", Search(std::u16string(u"d") + kOneLetter + u"g"), {{0, 3, 3}}},
       {"one character", u"dot", Search(std::u16string(u"do") + kOneChar), {{0, 3, 3}}},

@@ -337,15 +337,16 @@ bool TWLSearchAndDo::QuickSearchFoundIgnoringTags() {
 
 std::u16string CleanToTagOnOff(std::u16string_view s) {
   std::u16string out(s);
-  size_t from = 0;
-  while (true) {
-    const size_t open = out.find(u'<', from);
-    if (open == std::u16string::npos) break;
-    const size_t close = out.find(u'>', open);
-    if (close == std::u16string::npos) break;
+  // Every "<" in turn takes the first ">" after it that no earlier "<" took.
+  // Those taken all lie before `close`, so the search for the next one
+  // starts past both the "<" and the last ">" taken.
+  size_t close = 0;
+  for (size_t open = out.find(u'<'); open != std::u16string::npos; open = out.find(u'<', open + 1)) {
+    close = out.find(u'>', std::max(close, open + 1));
+    if (close == std::u16string::npos) break;  // no later "<" has one either
     out[open] = 0x0019;
     out[close] = 0x0018;
-    from = close + 1;
+    ++close;
   }
   return out;
 }
@@ -424,21 +425,21 @@ std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s)
   return fAddedSearchWordsIndices(s);
 }
 
-std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s, int16_t Language) {
+std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s, TSWLanguage Language) {
   std::vector<int32_t> result = fAddedSearchWordsIndices(s);
-  ForEachReturned(result, [&](TSearch_word_format_rec& r) { r.Langnum = Language; });
+  ForEachReturned(result, [&](TSearch_word_format_rec& r) { r.Langnum = Language.value; });
   return result;
 }
 
-std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s, bool auto_lemma) {
+std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s, TSWAutoLemma auto_lemma) {
   std::vector<int32_t> result = fAddedSearchWordsIndices(s);
-  ForEachReturned(result, [&](TSearch_word_format_rec& r) { r.auto_lemma_added = auto_lemma; });
+  ForEachReturned(result, [&](TSearch_word_format_rec& r) { r.auto_lemma_added = auto_lemma.value; });
   return result;
 }
 
-std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s, int32_t max_to_get) {
+std::vector<int32_t> TBaseSearchItems::AddedSearchWords(const std::u16string& s, TSWMaxToGet max_to_get) {
   std::vector<int32_t> result = fAddedSearchWordsIndices(s);
-  ForEachReturned(result, [&](TSearch_word_format_rec& r) { r.n_to_find = max_to_get; });
+  ForEachReturned(result, [&](TSearch_word_format_rec& r) { r.n_to_find = max_to_get.value; });
   return result;
 }
 
@@ -459,7 +460,7 @@ int32_t TBaseSearchItems::EnsureContains(const TSearch_word_format_rec& arec) {
 }
 
 std::vector<int32_t> TBaseSearchItems::InsertSearchWordsAtTop(const std::u16string& s, bool use_any_lemmas) {
-  std::vector<int32_t> result = AddedSearchWords(s, use_any_lemmas);
+  std::vector<int32_t> result = AddedSearchWords(s, TSWAutoLemma{use_any_lemmas});
   const auto n = static_cast<int32_t>(result.size());
   // The holders, so that each can be found where it stands after earlier moves.
   std::vector<void*> holders;
@@ -669,7 +670,7 @@ bool TBaseSearchItems::LoadFromFile(const std::u16string& Filename, int32_t n_wa
   fSearchTallier.Clear();
   bool added = false;
   for (int i = 0; i < lines.Count(); ++i)
-    if (!lines[i].empty() && !AddedSearchWords(lines[i], n_wanted).empty()) added = true;
+    if (!lines[i].empty() && !AddedSearchWords(lines[i], TSWMaxToGet{n_wanted}).empty()) added = true;
   fFrom_a_file = added;
   return added;
 }

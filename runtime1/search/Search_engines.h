@@ -91,6 +91,11 @@ class VX_EXPORT TSearchAndDoEngine {
   // and returns true; an exception inside the search comes out as the
   // "problem searching ..." exception. The item's copies may be changed: to
   // 8-bit codes for an 8-bit buffer, to one case when case-sensitive.
+  //
+  // For an 8-bit buffer a character of the search word that the locale's
+  // code page cannot hold becomes "?", as every unmappable character does,
+  // and from then on is a literal "?": it matches a question mark in the
+  // text, not the letter (which that text cannot contain anyway).
   bool SearchAndDo(TSearch_word_format_rec* item);
   bool SearchAndDo(TSearch_word_format_rec* item, int32_t item_num);
   // Both may be called from the hit event or the yield hook; the search
@@ -262,6 +267,19 @@ class VX_EXPORT TSWList : public TList {
   TSWHolder* Holder(int index) const { return static_cast<TSWHolder*>(Items(index)); }
 };
 
+// What AddedSearchWords marks the words it adds with. Each has a type of its
+// own, so that a plain number (a language held in an int, say) cannot pick a
+// meaning silently: AddedSearchWords(s, TSWLanguage{7}), not (s, 7).
+struct TSWLanguage {
+  int16_t value;
+};
+struct TSWAutoLemma {
+  bool value;
+};
+struct TSWMaxToGet {
+  int32_t value;
+};
+
 // A list of parsed search words. Index-taking accessors ignore an index out
 // of range (getters give 0, false or a cleared record).
 class VX_EXPORT TBaseSearchItems {
@@ -278,9 +296,9 @@ class VX_EXPORT TBaseSearchItems {
   virtual std::vector<int32_t> fAddedSearchWordsIndices(const std::u16string& s);
   std::vector<int32_t> AddedSearchWords(const std::u16string& s);
   // The same, then sets Langnum, auto_lemma_added or n_to_find on every item returned.
-  std::vector<int32_t> AddedSearchWords(const std::u16string& s, int16_t Language);
-  std::vector<int32_t> AddedSearchWords(const std::u16string& s, bool auto_lemma);
-  std::vector<int32_t> AddedSearchWords(const std::u16string& s, int32_t max_to_get);
+  std::vector<int32_t> AddedSearchWords(const std::u16string& s, TSWLanguage Language);
+  std::vector<int32_t> AddedSearchWords(const std::u16string& s, TSWAutoLemma auto_lemma);
+  std::vector<int32_t> AddedSearchWords(const std::u16string& s, TSWMaxToGet max_to_get);
   int32_t AddOneSW(const TSearch_word_format_rec& anItem);
   // The item of that typed text and language, added when there is none.
   int32_t EnsureContains(const TSearch_word_format_rec& arec);

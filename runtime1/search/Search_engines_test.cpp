@@ -353,6 +353,25 @@ TEST(EngineLocale, SearchesEightBitTextInTheLocalesCodePage) {
   EXPECT_FALSE(engine.SearchAndDo(&w));
 }
 
+// A letter of the search word that the text's code page lacks becomes "?"
+// like any unmappable character, and that byte is then an ordinary
+// character: it matches a literal "?" in the text (and only that).
+TEST(EngineLocale, ALetterOutsideTheCodePageMatchesAQuestionMark) {
+  const std::string text = "na?ve naive na\xEFve";  // the last is "na" + U+043F + "ve" in 1251
+  TSearchAndDoEngine engine(false, true, 0x0419);
+  std::vector<int32_t> at;
+  engine.PrepareFirst(text.c_str(), static_cast<int32_t>(text.size()), 0,
+                      [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
+                        at.push_back(r.hit_pos_in_characters);
+                        return true;
+                      },
+                      nullptr);
+  auto w = Word(u"na\u00EFve");  // i with diaeresis: not in code page 1251
+  ASSERT_TRUE(engine.SearchAndDo(&w));
+  EXPECT_EQ(w.copies[lower_copy], u"na?ve");
+  EXPECT_EQ(at, (std::vector<int32_t>{0}));
+}
+
 TEST(EngineCaseSensitive, AllCopiesBecomeTheUnchangedOne) {
   const std::u16string text = u"Dog dog DOG";
   TSearchAndDoEngine engine(true, true, kEnUs);
@@ -372,7 +391,10 @@ TEST(EngineCaseSensitive, AllCopiesBecomeTheUnchangedOne) {
 TEST(CleanToTagOnOff, PairsEachOpeningBracketWithTheNextClosingOne) {
   const std::pair<std::u16string_view, std::u16string_view> cases[] = {
       {u"a<b>c<d", u"a\u0019b\u0018c<d"},
-      {u"<<b>>", u"\u0019<b\u0018>"},
+      // Every "<" with a ">" after it is converted, nested ones too.
+      {u"<<b>>", u"\u0019\u0019b\u0018\u0018"},
+      {u"a<b<c>d>e", u"a\u0019b\u0019c\u0018d\u0018e"},
+      {u"<<x>", u"\u0019<x\u0018"},  // the second "<" finds no ">" left
       {u"x>y<", u"x>y<"},
       {u"", u""},
   };
@@ -531,7 +553,7 @@ TEST(SearchItems, SearchWordItemsAddNothingWhenTheWholeTextIsAlreadyThere) {
 
 TEST(SearchItems, LanguagesIndexOfAndEnsureContains) {
   TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
-  items.AddedSearchWords(u"cat", int16_t{1});
+  items.AddedSearchWords(u"cat", TSWLanguage{1});
   auto rec = items.GetSWR(0);
   EXPECT_EQ(rec.Langnum, 1);
   EXPECT_EQ(items.IndexOf(rec), 0);
@@ -543,12 +565,26 @@ TEST(SearchItems, LanguagesIndexOfAndEnsureContains) {
   rec.Langnum = 1;
   EXPECT_EQ(items.EnsureContains(rec), 0);
   EXPECT_EQ(items.Count(), 2);
+  // A language held in an int sets the language and nothing else.
+  const int language = 7;
+  items.AddedSearchWords(u"dog", TSWLanguage{static_cast<int16_t>(language)});
+  EXPECT_EQ(items.GetLanguage(2), 7);
+  EXPECT_EQ(items.GetNToFind(2), 0);
 }
+
+// A bare number or Boolean names no meaning, so it does not compile.
+template <class A>
+concept AddsWordsWith = requires(TBaseSearchItems& items, const std::u16string& s, A a) {
+  items.AddedSearchWords(s, a);
+};
+static_assert(!AddsWordsWith<int> && !AddsWordsWith<int16_t> && !AddsWordsWith<int32_t> &&
+              !AddsWordsWith<bool> && !AddsWordsWith<unsigned>);
+static_assert(AddsWordsWith<TSWLanguage> && AddsWordsWith<TSWAutoLemma> && AddsWordsWith<TSWMaxToGet>);
 
 TEST(SearchItems, ValuesSetWhileAddingAndPerItemAccessors) {
   TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
-  items.AddedSearchWords(u"a/b", true);
-  items.AddedSearchWords(u"b/c", 5);
+  items.AddedSearchWords(u"a/b", TSWAutoLemma{true});
+  items.AddedSearchWords(u"b/c", TSWMaxToGet{5});
   EXPECT_TRUE(items.GetAutoLemmaAdded(0));
   EXPECT_TRUE(items.GetAutoLemmaAdded(1));
   EXPECT_FALSE(items.GetAutoLemmaAdded(2));
@@ -642,13 +678,13 @@ void LoadBytes(TMemoryStream& stream, const std::string& bytes) {
 
 TEST(SearchItemStreams, GoldenBytesAndRoundTrip) {
   TBaseSearchItems items(TIgnore_tag_type{}, 0x0409, true);
-  items.AddedSearchWords(u"cat", int16_t{1});
+  items.AddedSearchWords(u"cat", TSWLanguage{1});
   items.SetHitsFound(0, 3);
   TMemoryStream stream;
   ASSERT_TRUE(items.SaveToStream(stream));
   EXPECT_EQ(stream.Bytes(), ReadTestFile("one_item.bin"));
 
-  items.AddedSearchWords(u"na\u00EFve caf\u00E9", int16_t{12});
+  items.AddedSearchWords(u"na\u00EFve caf\u00E9", TSWLanguage{12});
   stream.Clear();
   ASSERT_TRUE(items.SaveToStream(stream));
   EXPECT_EQ(stream.Bytes(), ReadTestFile("two_items.bin"));

@@ -151,8 +151,8 @@ int HowFarEqual(const C* a, const C* b, int count) {
 
 template <class C>
 bool EqualContents(const C* a, const C* b, int count) {
-  if (count <= 0) return true;
-  if (a == nullptr || b == nullptr) return a == b;
+  // A null buffer gives the neutral answer, as a zero count does.
+  if (count <= 0 || a == nullptr || b == nullptr) return true;
   return std::memcmp(a, b, static_cast<size_t>(count) * sizeof(C)) == 0;
 }
 
@@ -187,8 +187,9 @@ void SetTypeWhere(const C* buffer, uint16_t* types, int count, C c, uint16_t typ
 
 // Position (0-based) of `c` among the first `n` characters of `list`, or -1.
 int IndexInList(const ANSILower_or_upperStr_type& list, int n, char c) {
-  const void* hit = n > 0 ? std::memchr(list.chars, static_cast<unsigned char>(c), static_cast<size_t>(n)) : nullptr;
-  return hit == nullptr ? -1 : static_cast<int>(static_cast<const char*>(hit) - list.chars);
+  const uint8_t* chars = list.chars.data();
+  const void* hit = n > 0 ? std::memchr(chars, static_cast<unsigned char>(c), static_cast<size_t>(n)) : nullptr;
+  return hit == nullptr ? -1 : static_cast<int>(static_cast<const uint8_t*>(hit) - chars);
 }
 
 // Removes stretches opening .. closing; the closing character is looked for
@@ -291,7 +292,7 @@ void CapitaliseABuffer(char* buffer, const ANSILower_or_upperStr_type& lower,
     if (b <= 'z') {
       buffer[i] = static_cast<char>(b - 32);
     } else if (const int k = IndexInList(lower, m, buffer[i]); k >= 0) {
-      buffer[i] = upper.chars[k];
+      buffer[i] = static_cast<char>(upper.chars[static_cast<size_t>(k)]);
     }
   }
 }
@@ -363,10 +364,10 @@ void CleanBetweenChars(char* buffer, char opening, char closing, int count, int 
 
 void CutDoubleCRLFsW(char16_t* buffer, int count) {
   if (buffer == nullptr || count <= 0) return;
-  auto pairAt = [&](int i) { return i + 1 < count && buffer[i] == kCR && buffer[i + 1] == kLF; };
-  int w = 0;
+  auto pairAt = [&](int64_t i) { return i + 1 < count && buffer[i] == kCR && buffer[i + 1] == kLF; };
+  int64_t w = 0;
   bool cut = false;
-  for (int r = 0; r < count;) {
+  for (int64_t r = 0; r < count;) {
     if (pairAt(r) && pairAt(r + 2)) {
       r += 2;
       cut = true;
@@ -407,21 +408,44 @@ bool UnicodeByteReversed(const void* bytes) {
   return b[0] == 0xFE && b[1] == 0xFF;
 }
 
+// Byte offsets are 64-bit: a count near INT_MAX reaches past 2^31 bytes.
+// Sums wrap, and wrapping addition does not care about order, so sixteen
+// bytes at a time are added lane by lane and the lanes summed at the end.
 uint16_t My2Checksum(const void* data, int wordCount) {
-  if (data == nullptr) return 0;
+  if (data == nullptr || wordCount <= 0) return 0;
   const auto* b = static_cast<const unsigned char*>(data);
+  const size_t words = static_cast<size_t>(wordCount);
+  size_t w = 0;
   uint16_t sum = 0;
-  for (int i = 0; i < wordCount; ++i) sum = static_cast<uint16_t>(sum + (b[2 * i] | (b[2 * i + 1] << 8)));
+#ifdef __SSE2__
+  __m128i lanes = _mm_setzero_si128();
+  for (; w + 8 <= words; w += 8) lanes = _mm_add_epi16(lanes, Load(b + 2 * w));
+  alignas(16) uint16_t parts[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(parts), lanes);
+  for (uint16_t part : parts) sum = static_cast<uint16_t>(sum + part);
+#endif
+  for (; w < words; ++w) sum = static_cast<uint16_t>(sum + (b[2 * w] | (b[2 * w + 1] << 8)));
   return sum;
 }
 
 uint32_t My4Checksum(const void* data, int byteCount) {
-  if (data == nullptr) return 0;
+  if (data == nullptr || byteCount <= 0) return 0;
   const auto* b = static_cast<const unsigned char*>(data);
+  const size_t words = static_cast<size_t>(byteCount) / 4;
+  size_t w = 0;
   uint32_t sum = 0;
-  for (int i = 0; i + 4 <= byteCount; i += 4)
-    sum += static_cast<uint32_t>(b[i]) | static_cast<uint32_t>(b[i + 1]) << 8 |
-           static_cast<uint32_t>(b[i + 2]) << 16 | static_cast<uint32_t>(b[i + 3]) << 24;
+#ifdef __SSE2__
+  __m128i lanes = _mm_setzero_si128();
+  for (; w + 4 <= words; w += 4) lanes = _mm_add_epi32(lanes, Load(b + 4 * w));
+  alignas(16) uint32_t parts[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(parts), lanes);
+  for (uint32_t part : parts) sum += part;
+#endif
+  for (; w < words; ++w) {
+    const unsigned char* at = b + 4 * w;
+    sum += static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
+           static_cast<uint32_t>(at[3]) << 24;
+  }
   return sum;
 }
 

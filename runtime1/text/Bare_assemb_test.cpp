@@ -1,7 +1,10 @@
 #include "runtime1/text/Bare_assemb.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
+#include <climits>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -147,6 +150,9 @@ TEST(BareAssembCompare, EqualAndHowFar) {
   EXPECT_TRUE(EqualContentsA("x", "y", 0));
   EXPECT_TRUE(EqualContentsW(u"ab", u"ab", 2));
   EXPECT_FALSE(EqualContentsW(u"ab", u"aB", 2));
+  // A null buffer is the neutral case, like a zero count.
+  EXPECT_TRUE(EqualContentsA(nullptr, "ab", 2));
+  EXPECT_TRUE(EqualContentsW(u"ab", nullptr, 2));
 
   struct Case { const char* a; const char* b; int count; int expected; };
   for (const Case& c : {Case{"abcd", "abXd", 4, 1}, Case{"abcd", "abcd", 4, 0}, Case{"abcd", "abcX", 4, 0},
@@ -324,6 +330,43 @@ TEST(BareAssembChecks, Checksums) {
   const unsigned char wrap2[] = {0xFF, 0xFF, 0x03, 0x00};
   EXPECT_EQ(My2Checksum(wrap2, 2), 2);
   EXPECT_EQ(My2Checksum(nullptr, 2), 0);
+  EXPECT_EQ(My4Checksum(bytes, -4), 0u);
+  // Long runs against a word-by-word sum, every length from 0 to 70 words.
+  std::mt19937 rng(5);
+  std::vector<unsigned char> random(4 * 71);
+  for (unsigned char& c : random) c = static_cast<unsigned char>(rng());
+  uint32_t sum4 = 0;
+  uint16_t sum2 = 0;
+  for (int words = 0; words <= 70; ++words) {
+    EXPECT_EQ(My4Checksum(random.data(), 4 * words + words % 4), sum4) << words;
+    EXPECT_EQ(My2Checksum(random.data(), words), sum2) << words;
+    const unsigned char* w = random.data() + 4 * words;
+    sum4 += static_cast<uint32_t>(w[0] | w[1] << 8 | w[2] << 16) | static_cast<uint32_t>(w[3]) << 24;
+    sum2 = static_cast<uint16_t>(sum2 + (random[2 * static_cast<size_t>(words)] |
+                                         random[2 * static_cast<size_t>(words) + 1] << 8));
+  }
+}
+
+// Counts whose byte offsets pass 2^31, over untouched zero pages (reserved,
+// never backed by memory) with a few bytes set: each sum takes exactly the
+// words the count covers.
+TEST(BareAssembChecks, ChecksumsOfCountsNearTheLargestInt) {
+  const size_t size = (size_t{1} << 31) + 8192;
+  void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  // Where the system allows, reading maps one shared zero page per 2 MiB.
+  madvise(mapped, size, MADV_HUGEPAGE);
+  auto* b = static_cast<unsigned char*>(mapped);
+  b[0] = 1;
+  // INT_MAX bytes hold 536870911 whole words; the last ends at byte 2^31 - 5.
+  b[size_t{INT_MAX} - 7] = 2;  // first byte of the last whole word
+  b[size_t{INT_MAX} - 3] = 4;  // one of the three trailing bytes: ignored
+  b[size_t{INT_MAX} + 1] = 8;  // past the count
+  EXPECT_EQ(My4Checksum(b, INT_MAX), 3u);
+  // 2^30 + 1 words end 2 bytes past 2^31, so they take in the 8 too.
+  b[(size_t{1} << 31) + 2] = 16;  // the next word: past the count
+  EXPECT_EQ(My2Checksum(b, (1 << 30) + 1), 1 + 2 + 4 + 8);
+  munmap(mapped, size);
 }
 
 }  // namespace

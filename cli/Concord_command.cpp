@@ -14,6 +14,7 @@
 #include "platform/UString.h"
 #include "runtime1/search/Bare_assemb3.h"
 #include "runtime1/search/Search_engines.h"
+#include "runtime1/search/User_input_wildcard_parsing.h"
 #include "runtime1/text/My_string_functions.h"
 
 namespace vx::cli {
@@ -172,6 +173,11 @@ size_t LastWordStart(std::u16string_view text, size_t from, size_t to) {
   return 0;
 }
 
+// Whether a parsed search text looks for a line end.
+bool HasLineEndCode(std::u16string_view searchText) {
+  return searchText.find_first_of(std::u16string{kLineEndAfterCode, kLineEndBeforeCode}) != std::u16string::npos;
+}
+
 void PrintCounts(TOutput& out, const TConcordancer& c, int64_t words) {
   for (int32_t w = 0; w < c.WordCount(); ++w) {
     out.Text(c.Typed(w));
@@ -206,6 +212,7 @@ TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint
       margin_(2 * context + 2),
       pieceUnits_(std::max<size_t>(pieceUnits, 2)),
       wholeTexts_(false),
+      markLineEnds_(false),
       items_(std::make_unique<TSearchWordItems>(TIgnore_tag_type{}, lcid, true)),
       engine_(std::make_unique<TSearchAndDoEngine>(true, true, lcid)) {
   items_->AddedSearchWords(std::u16string(typed));
@@ -216,6 +223,7 @@ TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint
       items_->SetAFlag(w, flags);
     }
     if (MayCrossWhiteSpace(items_->GetPtr(w)->search_text)) wholeTexts_ = true;
+    if (HasLineEndCode(items_->GetPtr(w)->search_text)) markLineEnds_ = true;
   }
   hits_.assign(static_cast<size_t>(items_->Count()), 0);
 }
@@ -274,13 +282,22 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
 
 int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_view text, int64_t textStart,
                                    size_t from, size_t to, int64_t wordsBefore, const TConcordHitHandler& onHit) {
-  const size_t n = to - from;
+  // The engine searches the piece itself or, for words that look for line
+  // ends, the piece with its line ends marked. A piece never ends between
+  // the CR and the LF of a pair: it ends before a character that is not
+  // white space.
+  std::u16string_view searched = text.substr(from, to - from);
+  if (markLineEnds_) {
+    marks_.Mark(searched);
+    searched = marks_.Units();
+  }
+  const size_t n = searched.size();
   if (n > kMaxPieceUnits) TooMuchText(path);
   // The type array is built once per piece and handed to the engine, which
   // then searches it for every word without classifying anything again.
   if (types_.size() < n + 2) types_.resize(n + 2);
   types_[n] = types_[n + 1] = 0;
-  GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, text.data() + from, static_cast<int>(n), types_.data());
+  GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, searched.data(), static_cast<int>(n), types_.data());
   if (n > 0) {
     if (textStart + static_cast<int64_t>(from) == 0) firstIsSeparator_ = (types_[0] & kSpaceLikeMask) != 0;
     lastIsSeparator_ = (types_[n - 1] & kSpaceLikeMask) != 0;
@@ -292,14 +309,23 @@ int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_vi
   auto found = [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
     ++hits_[static_cast<size_t>(word)];
     if (onHit) {
-      onHit({word, pieceStart + r.hit_pos_in_characters, r.exact_hit_len, r.hit_characters,
-             wordsBefore + r.count_stats.number[0] - (firstIsSeparator_ ? 1 : 0), text, textStart});
+      auto start = static_cast<size_t>(r.hit_pos_in_characters);
+      size_t exactEnd = start + static_cast<size_t>(r.exact_hit_len);
+      size_t end = start + static_cast<size_t>(r.hit_characters);
+      if (markLineEnds_) {
+        exactEnd = marks_.TextEnd(exactEnd);
+        end = marks_.TextEnd(end);
+        start = marks_.TextIndex(start);
+      }
+      onHit({word, pieceStart + static_cast<int64_t>(start), static_cast<int32_t>(exactEnd - start),
+             static_cast<int32_t>(end - start), wordsBefore + r.count_stats.number[0] - (firstIsSeparator_ ? 1 : 0),
+             text, textStart});
     }
     return true;
   };
   auto counted = [&](TSearchAndDoEngine*, TSearchStatsRec& stats) { words = stats.number[0]; };
   // No file size: this command shows no percentages.
-  engine_->PrepareForConcordancing(path, text.data() + from, types_.data(), types_.data() + n + 1, 0,
+  engine_->PrepareForConcordancing(path, searched.data(), types_.data(), types_.data() + n + 1, 0,
                                    static_cast<int32_t>(n), 0, false, found, counted);
   engine_->SetBufferDetailsStart(types_.data());
   for (word = 0; word < items_->Count(); ++word) {

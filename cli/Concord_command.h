@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Text_files.h"
+
 namespace vx {
 class TSearchAndDoEngine;
 class TSearchWordItems;
@@ -55,7 +57,9 @@ using TConcordHitHandler = std::function<void(const TConcordHit&)>;
 // white space; since a hit of a word without spaces, line-end codes or tags
 // never holds white space, no hit can straddle two pieces, and the word
 // counts of the pieces add up to the count of the whole text. Words that
-// could match across white space make the whole text one piece.
+// could match across white space make the whole text one piece. When a word
+// holds the line-end symbol, the engine searches each piece with its line
+// ends marked (TLineEndMarkedText) and hits are mapped back to the text.
 class TConcordancer {
  public:
   // `context`: characters wanted on each side of a hit; `pieceUnits`: the
@@ -91,6 +95,8 @@ class TConcordancer {
   size_t margin_;      // units kept on each side of a piece for the contexts
   size_t pieceUnits_;
   bool wholeTexts_;    // some word may match across white space
+  bool markLineEnds_;  // some word looks for a line end: pieces are searched marked
+  TLineEndMarkedText marks_;
   std::unique_ptr<TSearchWordItems> items_;
   std::unique_ptr<TSearchAndDoEngine> engine_;
   std::vector<uint16_t> types_;  // the current piece's type entries, reused

@@ -8,6 +8,7 @@
 #include "platform/FileStream.h"
 #include "platform/Files.h"
 #include "platform/UString.h"
+#include "runtime1/search/User_input_wildcard_parsing.h"
 
 namespace vx::cli {
 
@@ -137,6 +138,36 @@ bool ReadTextFile(const std::u16string& path, std::u16string& text) {
   while (reader.ReadMore(text))
     if (text.size() > kMaxTextUnits) return false;
   return !reader.Failed();
+}
+
+void TLineEndMarkedText::Mark(std::u16string_view text) {
+  marked_.clear();
+  added_.clear();
+  marked_.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      marked_ += c;
+      continue;
+    }
+    marked_ += kLineEndAfterCode;
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      ++i;  // the LF of the pair takes the second code
+    } else {
+      added_.push_back(marked_.size());
+    }
+    marked_ += kLineEndBeforeCode;
+  }
+}
+
+size_t TLineEndMarkedText::TextIndex(size_t markedIndex) const {
+  const auto addedUpTo = std::upper_bound(added_.begin(), added_.end(), markedIndex) - added_.begin();
+  return markedIndex - static_cast<size_t>(addedUpTo);
+}
+
+size_t TLineEndMarkedText::TextEnd(size_t markedEnd) const {
+  const auto addedBefore = std::lower_bound(added_.begin(), added_.end(), markedEnd) - added_.begin();
+  return markedEnd - static_cast<size_t>(addedBefore);
 }
 
 }  // namespace vx::cli

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/TextEncoding.h"
 
@@ -52,5 +54,29 @@ class TTextFileReader {
 // A whole text file's characters, read as TTextFileReader reads them. False
 // when the file cannot be read or holds more than 2^30 characters.
 bool ReadTextFile(const std::u16string& path, std::u16string& text);
+
+// Text prepared for the search engine with its line ends marked the way the
+// line-end symbol "/\" expects (runtime1/search/User_input_wildcard_parsing.h):
+// every line end, whether CR LF, a lone LF (the usual Linux text) or a lone
+// CR, becomes the pair U+0013 U+0010, a line end after one word and before
+// the next. A CR LF keeps its two places; a lone LF or CR becomes U+0013 and
+// gains a U+0010 after it, so the marked text is one unit longer per lone
+// line end, and positions are mapped back to the text's own.
+class TLineEndMarkedText {
+ public:
+  // Marks `text` (a CR LF must not be cut between two calls).
+  void Mark(std::u16string_view text);
+  const std::u16string& Units() const { return marked_; }
+  // The index in the text of the character at `markedIndex`; an added U+0010
+  // maps to the line end it belongs to, so a hit that starts there starts at
+  // the LF or CR.
+  size_t TextIndex(size_t markedIndex) const;
+  // The index in the text just past a stretch that ends before `markedEnd`.
+  size_t TextEnd(size_t markedEnd) const;
+
+ private:
+  std::u16string marked_;
+  std::vector<size_t> added_;  // marked indexes of the added units, ascending
+};
 
 }  // namespace vx::cli

@@ -12,12 +12,16 @@ digit stands immediately before or after:
   ==Word==  bounded both sides, case as typed
   word*     bounded at left; the hit runs on to the end of the word
   *word     bounded at right
+  word/\    bounded both sides, then a line end (the text's lines end in LF),
+            which the hit covers
+  /\word    a line end, then the word bounded at right; the hit starts at
+            the line end (grep looks for the word at the start of a line)
 
 For every word, `grep -P -o` with the same look-around must find as many hits
 as Python's `re`, or the script stops. Word starts are counted as the search
 engine counts them: a white-space or control character followed by one that is
 not (the end of the text counts as "not"), so the first word of the text has
-none before it.
+none before it; a hit that starts at a line end counts the one there.
 
 Output, TAB-separated: a line `length` with the text's length in characters,
 a line `words` with the words of the whole text (runs of characters that are
@@ -33,7 +37,9 @@ import subprocess
 import sys
 
 WORDS = ["the", "and", "LORD", "==LORD==", "==Lord==", "Jerusalem", "begat", "love", "shalt", "a", "I",
-         "Zerubbabel", "Ahasuerus", "selah", "amen", "o", "lov*", "*eth", "*ness", "Beth*"]
+         "Zerubbabel", "Ahasuerus", "selah", "amen", "o", "lov*", "*eth", "*ness", "Beth*",
+         "/\\Psa119", "Amen./\\"]
+LINE_END = "/\\"
 
 LETTER_OR_DIGIT = r"[^\W_]"          # Python: letters and digits
 GREP_LETTER_OR_DIGIT = r"[\p{L}\p{N}]"
@@ -43,6 +49,12 @@ def restate(typed):
     """The Python and grep patterns of a typed word, and whether case counts."""
     case_sensitive = len(typed) > 4 and typed.startswith("==") and typed.endswith("==")
     word = typed[2:-2] if case_sensitive else typed
+    line_after = word.endswith(LINE_END)
+    line_before = word.startswith(LINE_END) and not line_after
+    if line_after:
+        word = word[:-len(LINE_END)]
+    if line_before:
+        word = word[len(LINE_END):]
     left = not word.startswith("*")
     word = word.lstrip("*")
     right = not word.endswith("*")
@@ -52,6 +64,10 @@ def restate(typed):
         (f"(?!{LETTER_OR_DIGIT})" if right else f"{LETTER_OR_DIGIT}*")
     grep = (f"(?<!{GREP_LETTER_OR_DIGIT})" if left else "") + body + \
         (f"(?!{GREP_LETTER_OR_DIGIT})" if right else "")
+    if line_after:
+        py, grep = py + "\n", grep + "$"
+    if line_before:
+        py, grep = "\n" + py, "^" + grep
     return py, grep, case_sensitive
 
 
@@ -79,7 +95,7 @@ def main():
         if by_grep != len(hits):
             sys.exit(f"{typed}: grep finds {by_grep}, Python {len(hits)}")
         squares = sum(h * h for h in hits) % (1 << 64)
-        words = sum(bisect.bisect_left(starts, h) for h in hits)
+        words = sum(bisect.bisect_right(starts, h) for h in hits)
         lengths = sum(m.end() - m.start() for m in found)
         print(f"{typed}\t{len(hits)}\t{sum(hits)}\t{squares}\t{words}\t{lengths}")
 

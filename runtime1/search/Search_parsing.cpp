@@ -100,10 +100,11 @@ std::unique_ptr<TStringList> SplitSWList(std::u16string& list, bool split) {
     return items;
   }
   // 1-based index i from 2 while i < length: a slash with no double quote on
-  // either side ends an item.
+  // either side ends an item, unless a backslash follows it: "/\" is the
+  // line-end symbol at the end or the start of a word, never a separator.
   size_t i = 2;
   while (i < list.size()) {
-    if (list[i - 1] == u'/' && list[i - 2] != u'"' && list[i] != u'"') {
+    if (list[i - 1] == u'/' && list[i - 2] != u'"' && list[i] != u'"' && list[i] != u'\\') {
       items->Add(list.substr(0, i - 1));
       list.erase(0, i);
       i = 2;

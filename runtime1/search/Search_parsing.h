@@ -23,8 +23,9 @@ VX_EXPORT void UnParsed_SearchWord(std::u16string& searchWord, TSearch_word_form
 // Translates the symbols of one word in place (see Parsed_SearchWord).
 VX_EXPORT void Parse_SWChunk(const TIgnore_tag_type& tags, bool& containsATag, std::u16string& searchWord,
                              TMySearchFlags& flags);
-// Splits typed text at each "/" that is neither first nor last and touches no
-// double quote; without `split` the whole text is the one item.
+// Splits typed text at each "/" that is neither first nor last, touches no
+// double quote and is not the slash of the line-end symbol "/\" (a slash
+// followed by a backslash); without `split` the whole text is the one item.
 VX_EXPORT std::unique_ptr<TStringList> SplitSWList(std::u16string& list, bool split);
 
 }  // namespace vx

@@ -130,6 +130,10 @@ TEST(SplitSWList, SplitsAtSlashesThatTouchNoQuote) {
       {u"a\"/\"b/c", true, {u"a\"/\"b", u"c"}},
       {u"a/\"b\"", true, {u"a/\"b\""}},
       {u"x/y", true, {u"x", u"y"}},
+      // The line-end symbol "/\" at either end of a word is not a separator.
+      {u"dog/\\", true, {u"dog/\\"}},
+      {u"dog/\\//\\cat/x", true, {u"dog/\\", u"/\\cat", u"x"}},
+      {u"/\\dog/\\", true, {u"/\\dog/\\"}},
       {u"", true, {}},
   };
   for (const Case& c : cases) {

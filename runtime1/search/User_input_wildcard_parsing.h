@@ -28,12 +28,14 @@ inline constexpr char16_t kOneCharCode = 0x001C;
 inline constexpr char16_t kStarCode = 0x001D;
 inline constexpr char16_t kOneLetterCode = 0x001E;
 inline constexpr char16_t kNotCode = 0x001F;
-// The line-end symbol becomes one of these. A buffer marks a line end by
-// writing kLineEndAfterCode where its CR stands and kLineEndBeforeCode where
-// its LF stands (a lone LF or CR gets only its own code), which keeps the
-// buffer's length; both keep the control class in the type array, so word
-// boundaries are unchanged. "dog/\" then finds "dog" at the end of a line and
-// "/\dog" finds it at the start of one.
+// The line-end symbol becomes one of these. A buffer marks every line end as
+// the pair kLineEndAfterCode, kLineEndBeforeCode: in place of a CR LF, and in
+// place of a lone LF or CR with the second code added after it (so that a
+// text with one-character line ends gets both codes too; the example host's
+// text reader does this, cli/Text_files.h). Both codes keep the control class
+// in the type array, so word boundaries are unchanged. "dog/\" then finds
+// "dog" at the end of a line and "/\dog" finds it at the start of one,
+// whatever the text's line ends.
 inline constexpr char16_t kLineEndAfterCode = 0x0013;
 inline constexpr char16_t kLineEndBeforeCode = 0x0010;
 // The readable codes that stand for them while a word is parsed.

@@ -64,16 +64,24 @@ double Real(const std::map<std::string, std::string>& row, const std::string& ke
   return std::stod(row.at(key));
 }
 
+// The results the routines declare single are fixed to the last bit by their
+// formulas, single-precision stores included; those the table writes with a
+// leading "~" depend on the rounding of a double evaluation (cancelling
+// entropy sums, say), and doubles are never fixed to the last bit.
+enum class Result { kSingle, kDouble };
+
 // Checks one computed value against the table: "fail" means the routine must
-// raise a math error; otherwise the value must agree to relative 1e-6 (single
-// precision) plus `floor`, for results that are rounding residue around 0.
+// raise a math error; a single is compared exactly; a "~" value or a double
+// must agree to relative 1e-6 plus `floor`, for results that are rounding
+// residue around 0.
 void ExpectMatches(const std::string& expected, const std::function<double()>& compute,
-                   const std::string& context, double floor = 0) {
+                   const std::string& context, double floor = 0, Result result = Result::kSingle) {
   if (expected == "fail") {
     EXPECT_THROW(compute(), EMathError) << context;
     return;
   }
-  const double want = std::stod(expected);
+  const bool near = expected[0] == '~' || result == Result::kDouble;
+  const double want = std::stod(expected.substr(expected[0] == '~' ? 1 : 0));
   double got = 0;
   try {
     got = compute();
@@ -81,8 +89,13 @@ void ExpectMatches(const std::string& expected, const std::function<double()>& c
     ADD_FAILURE() << context << ": raised " << e.what() << ", expected " << want;
     return;
   }
-  EXPECT_LE(std::fabs(got - want), 1e-6 * std::fabs(want) + floor)
-      << context << ": got " << got << ", expected " << want;
+  if (near) {
+    EXPECT_LE(std::fabs(got - want), 1e-6 * std::fabs(want) + floor)
+        << context << ": got " << got << ", expected " << want;
+  } else {
+    EXPECT_EQ(static_cast<float>(got), static_cast<float>(want))
+        << context << ": got " << static_cast<float>(got) << ", expected the single " << static_cast<float>(want);
+  }
 }
 
 std::string Describe(const std::map<std::string, std::string>& row,
@@ -231,6 +244,7 @@ TEST(MathsAssociation, FailingInputsRaiseInsteadOfReturningANumber) {
   EXPECT_THROW(LogLikelihoodRatio({{{0, 0}, {0, 0}}}), EMathError);
   EXPECT_THROW(SpecificMutualInformation(0, 20, 5, 1000), EZeroDivide);
   EXPECT_THROW(MI_Durrant(10, 20, 0, 1000), EZeroDivide);
+  EXPECT_THROW(MI3(100, 100, 0, 10000), EZeroDivide);  // the cube of the smallest double is 0
   EXPECT_THROW(Z_Score(10, 20, 5, 10, 1), EZeroDivide);    // n = f1
   EXPECT_THROW(T_Score(100, 100, 0, 10000), EOverflow);     // 1 / sqrt(MinDouble)
   EXPECT_THROW(PercentDiff({5, 0}, {100, 100}), EZeroDivide);
@@ -271,7 +285,7 @@ TEST(MathsChiSquare, ChiTailPFollowsItsSeriesAndApproximations) {
   for (const auto& row : LoadTable("chitail.csv").rows) {
     const float x = static_cast<float>(Real(row, "x"));
     const std::string context = "ChiTailP(" + row.at("x") + ")";
-    ExpectMatches(row.at("ChiTailP"), [&] { return ChiTailP(x); }, context, 1e-15);
+    ExpectMatches(row.at("ChiTailP"), [&] { return ChiTailP(x); }, context, 1e-15, Result::kDouble);
     if (std::fabs(x) >= 1 && std::fabs(x) <= 35) {
       // Against the exact chi-square tail: the series is exact but for the
       // 8-place ln sqrt(pi) in Log_Gamma(1.5), which shifts it by < 3e-9.
@@ -336,7 +350,7 @@ TEST(MathsDispersion, MatchesNumpyAndScipyOnRandomData) {
                     "RelativeEntropy " + row.at("values"));
     } else {
       ExpectMatches(row.at("DispersionValue"), [&] { return DispersionValue(values); },
-                    "DispersionValue(double) " + row.at("values"));
+                    "DispersionValue(double) " + row.at("values"), 0, Result::kDouble);
     }
   }
 }
@@ -469,17 +483,21 @@ TEST(MathsPairArray, ExactForTheLargestArrays) {
   EXPECT_EQ(SingleArrayPosForXYValue(70000, 69999, 70000), -1);
 }
 
+// The mean as published, with its single-precision products and sum and the
+// counts as given (a negative one too); the deviation pooled from the sides
+// that hold values, against numpy's of the samples themselves.
 TEST(MathsMergedStats, PoolsTwoSamplesAsNumpyDoes) {
   for (const auto& row : LoadTable("merged.csv").rows) {
     const text_stats_rec a{Int(row, "a_n"), static_cast<float>(Real(row, "a_mean")),
                            static_cast<float>(Real(row, "a_sd"))};
     const text_stats_rec b{Int(row, "b_n"), static_cast<float>(Real(row, "b_mean")),
                            static_cast<float>(Real(row, "b_sd"))};
+    const std::string sides = row.at("a_n") + "+" + row.at("b_n");
+    ExpectMatches(row.at("mean"), [&] { return MergedTextStats(a, b).mean; }, "mean of " + sides);
+    if (row.at("mean") == "fail") continue;
     const text_stats_rec m = MergedTextStats(a, b);
-    EXPECT_EQ(m.n, Int(row, "n"));
-    EXPECT_NEAR(m.mean, Real(row, "mean"), 1e-6 * Real(row, "mean"));
-    EXPECT_NEAR(m.std_dev, Real(row, "std_dev"), 1e-6 * Real(row, "std_dev"))
-        << row.at("a_n") << "+" << row.at("b_n");
+    EXPECT_EQ(m.n, Int(row, "n")) << sides;
+    ExpectMatches(row.at("std_dev"), [&] { return m.std_dev; }, "standard deviation of " + sides);
   }
 }
 

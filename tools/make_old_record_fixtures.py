@@ -352,13 +352,14 @@ def with_repaired_colours(convert, prefix=""):
 
 # ---- the cases ----
 
-def lowers_32old():
+def lowers_32old(prefix=""):
     """A lower-case table whose bytes 1, 2, 12 and 13 are zero, as those of the
-    first 32-bit generation are (they are the probe bytes of its detection)."""
+    first 32-bit generation are (they are the probe bytes of its detection):
+    its length byte and its characters."""
     raw = bytearray(range(1, 130))
     for i in (1, 2, 12, 13):
         raw[i] = 0
-    return bytes(raw)
+    return {prefix + "ANSI_lowers.length": raw[0], prefix + "ANSI_lowers.chars": bytes(raw[1:])}
 
 
 # A name of 32 characters behind a length byte of 40: only 32 are the name's.
@@ -384,7 +385,7 @@ CASES = [
      {"converted": ("fixed_lang_details_rec32", lambda o, n: lang_from_16bit(o, n, "", ""))}),
     ("lang32old", "fixed_lang_details_rec32old", None,
      {"is_32_version": 2, "win_codepage": 1252, "old_win_font.fontname_old": b"\x0bCourier New",
-      "allowable_middle_letters": "'-", "nome": "English (old)", "ANSI_lowers": lowers_32old()},
+      "allowable_middle_letters": "'-", "nome": "English (old)", **lowers_32old()},
      {"read": ("fixed_lang_details_rec32", with_repaired_colours(lambda o, n: lang_from_32old(o, n, "", "")))}),
     ("text16", "textsett_rec_old", None,
      {"language_info.is_32_version": 2, "language_info.win_codepage": 1252,
@@ -394,7 +395,7 @@ CASES = [
      {"read": ("textsett_rec32", text_from_16bit)}),
     ("text32old", "textsett_rec32_lang32old", None,
      {"language_info.is_32_version": 2, "language_info.win_codepage": 1252,
-      "language_info.ANSI_lowers": lowers_32old(), "standard_markers[1].marker": "Auto",
+      **lowers_32old("language_info."), "standard_markers[1].marker": "Auto",
       "standard_markers[1].auto_process": 2},
      {"read": ("textsett_rec32", text_from_32old)}),
     ("conc16", "conc_settings_rec_old", None,

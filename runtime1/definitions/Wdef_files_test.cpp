@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Exception.h"
+#include "platform/FileStream.h"
 #include "platform/Files.h"
 #include "platform/MemoryStream.h"
 #include "platform/TestTempFolder.h"
@@ -247,6 +248,12 @@ TEST_F(StoredFileIdentification, AnOldFileThatCannotBeOpenedIsReported) {
   bytes.resize(60, '\0');
   TVXStored_File_rec rec;
   rec.filename = WriteBytes("old.dat", bytes);
+  // With descriptors to spare it is an old file. Opening it, and failing to
+  // open another, first also lets the sanitizers learn the types involved:
+  // they need a descriptor of their own to check one they have not seen.
+  EXPECT_TRUE(IsAnOldVerbexFile(rec));
+  EXPECT_EQ(rec.ListType, lt_word_list);
+  EXPECT_THROW(TFileStream(Path("absent.dat"), fmOpenRead), EFileError);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   const int lowestFree = dup(0);
@@ -269,8 +276,6 @@ TEST_F(StoredFileIdentification, AnOldFileThatCannotBeOpenedIsReported) {
     EXPECT_NE(std::string(e.what()).find("old.dat"), std::string::npos) << e.what();
   }
   EXPECT_EQ(rec.ListType, lt_none_in_use);
-  EXPECT_TRUE(IsAnOldVerbexFile(rec));  // and with descriptors to spare it is one
-  EXPECT_EQ(rec.ListType, lt_word_list);
 }
 
 TEST_F(StoredFileIdentification, IndexFilesAreBackedUpAndDeleted) {

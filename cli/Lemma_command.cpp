@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/SharedLibrary.h"
 #include "platform/UString.h"
+#include "VerbexVersion.h"
 
 namespace vx {
 
@@ -53,12 +54,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   return !o.list.empty() && (o.text.empty() != o.words.empty());
 }
 
-// The lemmatiser, loaded from the program's own folder.
+// The lemmatiser, loaded from the program's own folder (the build tree), else
+// from the libraries' folder of an installed tree.
 class Lemmatiser {
  public:
-  Lemmatiser()
-      : handle_(LoadSharedLibrary(IncludeTrailingPathDelimiter(ExtractFilePath(ExecutableFileName())) +
-                                  u"libVX7VerbexLemmatiser.so")) {
+  Lemmatiser() {
+    std::u16string folder = IncludeTrailingPathDelimiter(ExtractFilePath(ExecutableFileName()));
+    handle_ = LoadSharedLibrary(folder + u"libVX7VerbexLemmatiser.so");
+    if (handle_ == 0) handle_ = LoadSharedLibrary(folder + Utf8ToUtf16(VERBEX_INSTALLED_LEMMATISER));
     Find(loaded_one_, u"LoadedOne");
     Find(found_in_the_list_, u"FoundInTheList");
   }
@@ -82,7 +85,7 @@ class Lemmatiser {
   void Find(Fn& fn, std::u16string_view name) {
     fn = reinterpret_cast<Fn>(FindSharedLibrarySymbol(handle_, name));
   }
-  uint32_t handle_;
+  uint32_t handle_ = 0;
   LoadedOneFn loaded_one_ = nullptr;
   FoundInTheListFn found_in_the_list_ = nullptr;
 };

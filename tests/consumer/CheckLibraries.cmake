@@ -1,0 +1,158 @@
+# Checks each installed shared library: its soname, its run path, and its
+# dynamic symbol table against its installed headers.
+#  - Every exported symbol is declared in the library's own headers: each name
+#    of its qualified name (class, member, function, variable) appears there.
+#  - C++ exports lie in namespace vx; nothing of the standard library, ICU,
+#    libzip or Qt is exported.
+#  - A C interface (a header with extern "C") is exported whole: every
+#    function it declares is in the symbol table.
+#   cmake -DPREFIX=... -DLIBDIR=lib -DSOVERSION=0
+#         -DLIBRARIES="VXPlatform=platform+;VX7GeneralRuntimePack1=runtime1+platform;..."
+#         -P CheckLibraries.cmake
+# Each library is followed by its own header folders and, after "+", those of
+# the libraries it needs (folders separated by commas).
+
+cmake_minimum_required(VERSION 3.25)
+set(problems)
+
+# The identifiers of a set of header files, as ";id;id;...;".
+function(header_identifiers out)
+  set(ids)
+  foreach(h IN LISTS ARGN)
+    file(READ ${h} text)
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" found "${text}")
+    list(APPEND ids ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES ids)
+  set(${out} ";${ids};" PARENT_SCOPE)
+endfunction()
+
+# The names a demangled symbol is made of: "vtable for vx::TList" gives vx;TList,
+# "vx::T3Sort<vx::X>::Run(int) const" gives vx;T3Sort;Run, a C name itself.
+function(symbol_names out symbol)
+  string(REGEX REPLACE "^(typeinfo name|typeinfo|vtable|VTT|construction vtable|guard variable|TLS init function|TLS wrapper function) for " "" s "${symbol}")
+  string(REGEX REPLACE "^(non-virtual |virtual |covariant return )thunk to " "" s "${s}")
+  string(REGEX REPLACE "\\[abi:[a-z0-9]+\\]" "" s "${s}")
+  set(previous "")
+  while(NOT s STREQUAL previous)
+    set(previous "${s}")
+    string(REGEX REPLACE "<[^<>]*>" "" s "${s}")
+  endwhile()
+  if(s MATCHES "^(.*)::operator")
+    set(s "${CMAKE_MATCH_1}")
+  elseif(s MATCHES "^([^(]*)\\(")
+    set(s "${CMAKE_MATCH_1}")
+  endif()
+  string(REGEX REPLACE "^.* " "" s "${s}")  # a template's return type
+  string(REPLACE "::" ";" names "${s}")
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+foreach(entry IN LISTS LIBRARIES)
+  string(REGEX MATCH "^([^=]+)=([^+]*)\\+(.*)$" _ "${entry}")
+  set(lib ${CMAKE_MATCH_1})
+  string(REPLACE "," ";" own_dirs "${CMAKE_MATCH_2}")
+  string(REPLACE "," ";" needed_dirs "${CMAKE_MATCH_3}")
+  set(file ${PREFIX}/${LIBDIR}/lib${lib}.so.${SOVERSION})
+  if(NOT EXISTS ${file})
+    list(APPEND problems "${lib}: ${file} is missing")
+    continue()
+  endif()
+
+  execute_process(COMMAND readelf -d ${file} OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
+  if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[lib${lib}\\.so\\.${SOVERSION}\\]")
+    list(APPEND problems "${lib}: soname is not lib${lib}.so.${SOVERSION}")
+  endif()
+  if(NOT dynamic MATCHES "\\(RUNPATH\\)[^\n]*\\[\\$ORIGIN\\]")
+    list(APPEND problems "${lib}: run path is not $ORIGIN")
+  endif()
+
+  set(own_headers)
+  foreach(dir IN LISTS own_dirs)
+    file(GLOB_RECURSE found ${PREFIX}/include/verbex/${dir}/*.h)
+    list(APPEND own_headers ${found})
+  endforeach()
+  set(headers ${own_headers})
+  foreach(dir IN LISTS needed_dirs)
+    file(GLOB_RECURSE found ${PREFIX}/include/verbex/${dir}/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  header_identifiers(ids ${headers})
+
+  execute_process(COMMAND nm -D --defined-only --demangle ${file}
+    OUTPUT_VARIABLE table RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    list(APPEND problems "${lib}: nm failed")
+    continue()
+  endif()
+  string(REPLACE ";" "\\;" table "${table}")
+  string(REPLACE "\n" ";" lines "${table}")
+  set(exported ";")
+  set(count 0)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^[0-9a-f]+ [A-Za-z] (.+)$")
+      continue()
+    endif()
+    set(symbol "${CMAKE_MATCH_1}")
+    math(EXPR count "${count} + 1")
+    if(symbol MATCHES "^(std|__gnu_cxx|icu(_[0-9]+)?|Q[A-Z][A-Za-z0-9_]*|QtPrivate)::"
+       OR symbol MATCHES "^(u[a-z]*_[A-Za-z0-9_]+_[0-9]+|zip_[a-z_]+|qt_[A-Za-z_]+)$"
+       OR symbol MATCHES " for (std|icu(_[0-9]+)?|Q[A-Z][A-Za-z0-9_]*)::")
+      list(APPEND problems "${lib}: exports an outside library's symbol: ${symbol}")
+      continue()
+    endif()
+    symbol_names(names "${symbol}")
+    list(LENGTH names n)
+    if(n GREATER 1)
+      list(GET names 0 space)
+      if(NOT space STREQUAL "vx")
+        list(APPEND problems "${lib}: exports a name outside namespace vx: ${symbol}")
+        continue()
+      endif()
+      list(REMOVE_AT names 0)
+    else()
+      string(APPEND exported "${names};")
+    endif()
+    foreach(name IN LISTS names)
+      string(REGEX REPLACE "^~" "" name "${name}")
+      if(name STREQUAL "pack1" OR name STREQUAL "operator")
+        continue()
+      endif()
+      string(FIND "${ids}" ";${name};" at)
+      if(at EQUAL -1)
+        list(APPEND problems "${lib}: exports ${symbol}, but no installed header of it names ${name}")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  if(count EQUAL 0)
+    list(APPEND problems "${lib}: exports nothing")
+  endif()
+
+  # A C interface is exported whole.
+  foreach(h IN LISTS own_headers)
+    file(READ ${h} text)
+    if(NOT text MATCHES "extern \"C\"")
+      continue()
+    endif()
+    file(STRINGS ${h} declarations REGEX "^[A-Za-z_][A-Za-z0-9_ ]*[ *]([A-Za-z_][A-Za-z0-9_]*)\\(")
+    foreach(d IN LISTS declarations)
+      if(d MATCHES "^typedef")
+        continue()
+      endif()
+      string(REGEX MATCH "([A-Za-z_][A-Za-z0-9_]*)\\(" _ "${d}")
+      string(FIND "${exported}" ";${CMAKE_MATCH_1};" at)
+      if(at EQUAL -1)
+        list(APPEND problems "${lib}: ${CMAKE_MATCH_1} is declared in ${h} but not exported")
+      endif()
+    endforeach()
+  endforeach()
+  message(STATUS "${lib}: ${count} exported symbols")
+endforeach()
+
+if(problems)
+  list(LENGTH problems n)
+  list(SUBLIST problems 0 40 shown)
+  list(JOIN shown "\n  " text)
+  message(FATAL_ERROR "${n} problems:\n  ${text}")
+endif()

@@ -3,11 +3,13 @@
 // Usage: consumer LEMMA_LIST_FILE
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/CodePages.h"
 #include "runtime1/dates/Juliandateroutines.h"
 #include "runtime2/Maths_routines.h"
+#include "styled/Qt_canvas.h"
 
 extern "C" int check_lemmatiser(const char* list_path);
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
   // All 10 hits in the first corpus of two equal ones: 2 * 10 * ln 2.
   float ll = vx::Log_Likelihood_Lancaster(10, 0, 1000, 1000);
   Check(std::fabs(ll - 20.0 * std::log(2.0)) < 1e-4, "Runtime2: log-likelihood");
+
+  // A stored colour is 0x00BBGGRR; 0x1FFFFFFF is no colour at all.
+  std::optional<QColor> red = vx::QColorOf(0x000000FF);
+  Check(red && *red == QColor(255, 0, 0) && !vx::QColorOf(0x1FFFFFFF), "Styled: Qt colours");
 
   Check(check_lemmatiser(argv[1]) == 0, "Lemmatiser: folding from C");
   return failures == 0 ? 0 : 1;

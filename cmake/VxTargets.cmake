@@ -109,7 +109,7 @@ set(VX_PROGRAM_RUNPATH "$ORIGIN/${VX_BIN_TO_LIB}")
 # How an outside library in the interface of one of ours (a PUBLIC link) is
 # found again by a consumer: the CMake call, the pkg-config module and the
 # Debian development package.
-# Each entry: <imported target regex>|<find_dependency arguments>|<pc module>|<deb>.
+# Each entry: <imported target regex>|<find_package arguments>|<pc module>|<deb>.
 # "\\1" stands for the regex's first group.
 set(VX_OUTSIDE_DEPENDENCIES
   "^Threads::Threads$|Threads||"
@@ -172,31 +172,9 @@ function(_vx_public_headers out)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
-# vx_install_library(<target> COMPONENT <name> DIRS <dir>... [HEADERS <h>...]
-#                    [DESCRIPTION <text>])
-# Makes a shared library of ours installable with one call:
-#  - a versioned soname (lib<target>.so.<VX_SOVERSION>, file .so.<version>);
-#  - C++ libraries export their own namespace only (cmake/cxx_exports.map),
-#    so template code of the standard library stays inside; a library with a
-#    version script of its own (the lemmatiser) keeps it;
-#  - its public headers under include/verbex/<dir>/...: every header of DIRS
-#    except test support (see _vx_public_headers), or exactly HEADERS when
-#    the library's interface is a few chosen files (the lemmatiser's C header;
-#    its inner C++ units are not exported, so their headers stay private);
-#  - the imported target Verbex::<name> in the Verbex package, with the
-#    include folder, C++20 for C++ interfaces, and its dependencies;
-#  - a pkg-config file verbex-<name in lower case>.pc.
-function(vx_install_library target)
-  cmake_parse_arguments(ARG "" "COMPONENT;DESCRIPTION" "DIRS;HEADERS" ${ARGN})
-  if(NOT ARG_COMPONENT OR NOT ARG_DIRS)
-    message(FATAL_ERROR "vx_install_library(${target}): COMPONENT and DIRS are required")
-  endif()
-  set(comp ${ARG_COMPONENT})
-  string(TOLOWER "verbex-${comp}" pc_name)
-  if(NOT ARG_DESCRIPTION)
-    set(ARG_DESCRIPTION "Verbex support libraries: ${comp}")
-  endif()
-
+# _vx_library_shape(<target> <component>): soname, exported symbols and the
+# include folder inside the tree and installed.
+function(_vx_library_shape target comp)
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${VX_SOVERSION}
@@ -226,6 +204,100 @@ function(vx_install_library target)
   list(REMOVE_DUPLICATES build_includes)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${build_includes}")
   target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${VX_INSTALL_INCLUDEDIR}>)
+endfunction()
+
+# _vx_component_needs(<target> <out-components> <out-finds> <out-pc> <out-deb>):
+# what a consumer of the library needs: components of ours (public or private
+# links, since the exported target names both) and the outside libraries of
+# its interface. Outside libraries linked privately (ICU and libzip behind the
+# platform's headers) are no concern of a consumer: the loader brings them
+# in, and the Debian package depends on them.
+function(_vx_component_needs target out_components out_finds out_pc out_deb)
+  get_target_property(public_links ${target} INTERFACE_LINK_LIBRARIES)
+  get_target_property(all_links ${target} LINK_LIBRARIES)
+  set(components)
+  set(finds)
+  set(pcs)
+  set(debs)
+  foreach(item IN LISTS all_links public_links)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(NOT item OR NOT TARGET ${item})
+      continue()  # nothing, or a plain system library such as dl
+    endif()
+    get_target_property(imported ${item} IMPORTED)
+    if(NOT imported)
+      get_target_property(other_comp ${item} VX_COMPONENT)
+      if(NOT other_comp)
+        message(FATAL_ERROR "${target} links ${item}, which is not installed: call "
+                            "vx_install_library(${item} ...) before ${target}'s")
+      endif()
+      list(APPEND components ${other_comp})
+      if(item IN_LIST public_links)
+        string(TOLOWER "verbex-${other_comp}" other_pc)
+        list(APPEND pcs ${other_pc})
+      endif()
+    elseif(item IN_LIST public_links)
+      _vx_outside_dependency("${item}" find pc deb)
+      if(NOT find)
+        message(FATAL_ERROR "${target} links ${item}: say in VX_OUTSIDE_DEPENDENCIES "
+                            "(cmake/VxTargets.cmake) how consumers find it")
+      endif()
+      list(APPEND finds "${find}")
+      list(APPEND pcs ${pc})
+      list(APPEND debs ${deb})
+    endif()
+  endforeach()
+  foreach(var components finds pcs debs)
+    list(REMOVE_DUPLICATES ${var})
+  endforeach()
+  set(${out_components} "${components}" PARENT_SCOPE)
+  set(${out_finds} "${finds}" PARENT_SCOPE)
+  set(${out_pc} "${pcs}" PARENT_SCOPE)
+  set(${out_deb} "${debs}" PARENT_SCOPE)
+endfunction()
+
+# _vx_install_pkgconfig(<target> <name> <description> <requires>): the
+# library's .pc file. Its prefix is found relative to the file's own folder,
+# so the file is right wherever the tree is installed.
+function(_vx_install_pkgconfig target name description requires)
+  file(RELATIVE_PATH pc_to_prefix
+    ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+  set(VX_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+  set(VX_PC_NAME ${name})
+  set(VX_PC_DESCRIPTION "${description}")
+  list(JOIN requires ", " VX_PC_REQUIRES)
+  set(VX_PC_LIBRARY ${target})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/verbex.pc.in ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc
+    DESTINATION ${VX_INSTALL_PKGCONFIGDIR} COMPONENT Development)
+endfunction()
+
+# vx_install_library(<target> COMPONENT <name> DIRS <dir>... [HEADERS <h>...]
+#                    [DESCRIPTION <text>])
+# Makes a shared library of ours installable with one call:
+#  - a versioned soname (lib<target>.so.<VX_SOVERSION>, file .so.<version>);
+#  - C++ libraries export their own namespace only (cmake/cxx_exports.map),
+#    so template code of the standard library stays inside; a library with a
+#    version script of its own (the lemmatiser) keeps it;
+#  - its public headers under include/verbex/<dir>/...: every header of DIRS
+#    except test support (see _vx_public_headers), or exactly HEADERS when
+#    the library's interface is a few chosen files (the lemmatiser's C header;
+#    its inner C++ units are not exported, so their headers stay private);
+#  - the imported target Verbex::<name> in the Verbex package, with the
+#    include folder, C++20 for C++ interfaces, and its dependencies;
+#  - a pkg-config file verbex-<name in lower case>.pc.
+# Libraries call it after the libraries they link.
+function(vx_install_library target)
+  cmake_parse_arguments(ARG "" "COMPONENT;DESCRIPTION" "DIRS;HEADERS" ${ARGN})
+  if(NOT ARG_COMPONENT OR NOT ARG_DIRS)
+    message(FATAL_ERROR "vx_install_library(${target}): COMPONENT and DIRS are required")
+  endif()
+  set(comp ${ARG_COMPONENT})
+  if(NOT ARG_DESCRIPTION)
+    set(ARG_DESCRIPTION "Verbex support libraries: ${comp}")
+  endif()
+  _vx_library_shape(${target} ${comp})
 
   if(ARG_HEADERS)
     set(headers ${ARG_HEADERS})
@@ -244,78 +316,18 @@ function(vx_install_library target)
   install(EXPORT Verbex${comp}Targets NAMESPACE Verbex::
     DESTINATION ${VX_INSTALL_CMAKEDIR} COMPONENT Development)
 
-  # What the component needs: components of ours (public or private links,
-  # since the exported target names both) and the outside libraries of its
-  # interface. Outside libraries linked privately (ICU and libzip behind the
-  # platform's headers) are no concern of a consumer: the loader brings them
-  # in, and the Debian package depends on them.
-  get_target_property(public_links ${target} INTERFACE_LINK_LIBRARIES)
-  get_target_property(all_links ${target} LINK_LIBRARIES)
-  set(needs_components)
-  set(find_calls)
-  set(pc_requires)
-  set(deb_packages)
-  foreach(item IN LISTS all_links public_links)
-    if(NOT item OR item MATCHES "NOTFOUND$")
-      continue()
-    endif()
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
-    if(NOT TARGET ${item})
-      continue()  # a plain system library such as dl
-    endif()
-    get_target_property(imported ${item} IMPORTED)
-    if(NOT imported)
-      get_target_property(other_comp ${item} VX_COMPONENT)
-      if(NOT other_comp)
-        message(FATAL_ERROR "${target} links ${item}, which is not installed: call "
-                            "vx_install_library(${item} ...) before ${target}'s")
-      endif()
-      list(APPEND needs_components ${other_comp})
-      if(item IN_LIST public_links)
-        string(TOLOWER "verbex-${other_comp}" other_pc)
-        list(APPEND pc_requires ${other_pc})
-      endif()
-      continue()
-    endif()
-    if(NOT item IN_LIST public_links)
-      continue()
-    endif()
-    _vx_outside_dependency("${item}" find pc deb)
-    if(NOT find)
-      message(FATAL_ERROR "${target} links ${item}: say in VX_OUTSIDE_DEPENDENCIES "
-                          "(cmake/VxTargets.cmake) how consumers find it")
-    endif()
-    list(APPEND find_calls "${find}")
-    list(APPEND deb_packages ${deb})
-    list(APPEND pc_requires ${pc})
-  endforeach()
-  foreach(var needs_components find_calls pc_requires deb_packages)
-    list(REMOVE_DUPLICATES ${var})
-  endforeach()
+  _vx_component_needs(${target} needs finds pc_requires deb_packages)
   set_target_properties(${target} PROPERTIES VX_COMPONENT ${comp})
-
   set_property(GLOBAL APPEND PROPERTY VX_COMPONENTS ${comp})
-  set_property(GLOBAL PROPERTY VX_COMPONENT_${comp}_NEEDS "${needs_components}")
-  string(REPLACE ";" "|" find_calls "${find_calls}")
-  set_property(GLOBAL PROPERTY VX_COMPONENT_${comp}_FINDS "${find_calls}")
   set_property(GLOBAL PROPERTY VX_COMPONENT_${comp}_TARGET ${target})
   set_property(GLOBAL PROPERTY VX_COMPONENT_${comp}_DIRS "${ARG_DIRS}")
+  set_property(GLOBAL PROPERTY VX_COMPONENT_${comp}_NEEDS "${needs}")
+  string(REPLACE ";" "|" finds "${finds}")  # each call holds spaces; keep them apart
+  set_property(GLOBAL PROPERTY VX_COMPONENT_${comp}_FINDS "${finds}")
   set_property(GLOBAL APPEND PROPERTY VX_DEV_DEB_DEPENDS ${deb_packages})
 
-  # pkg-config: prefix relative to the .pc file's own folder, so the file is
-  # right wherever the tree is installed.
-  file(RELATIVE_PATH pc_to_prefix
-    ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-  string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
-  list(JOIN pc_requires ", " VX_PC_REQUIRES)
-  set(VX_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
-  set(VX_PC_DESCRIPTION "${ARG_DESCRIPTION}")
-  set(VX_PC_LIBRARY ${target})
-  set(VX_PC_NAME ${pc_name})
-  configure_file(${CMAKE_SOURCE_DIR}/cmake/verbex.pc.in
-    ${CMAKE_BINARY_DIR}/pkgconfig/${pc_name}.pc @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${pc_name}.pc
-    DESTINATION ${VX_INSTALL_PKGCONFIGDIR} COMPONENT Development)
+  string(TOLOWER "verbex-${comp}" pc_name)
+  _vx_install_pkgconfig(${target} ${pc_name} "${ARG_DESCRIPTION}" "${pc_requires}")
 endfunction()
 
 # vx_install_program(<target>): installs a program of ours into bin, with a

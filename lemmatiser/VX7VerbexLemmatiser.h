@@ -1,8 +1,10 @@
 /*
  * VX7VerbexLemmatiser: the lemmatiser library's exported interface, for hosts
- * written in C or C++. Load libVX7VerbexLemmatiser.so with dlopen and find
- * each function by name with dlsym; the typedefs ending in "Fn" are the types
- * to cast the found addresses to.
+ * written in C or C++. Load the library by its soname,
+ * libVX7VerbexLemmatiser.so.0 (an installed run time has no other name unless
+ * the development package is installed), with dlopen and find each function
+ * by name with dlsym; the typedefs ending in "Fn" are the types to cast the
+ * found addresses to.
  *
  * The library keeps four lists for each of 22 slots (one slot per tool of the
  * suite, 0..21): a lemma list (kind 0), a match list (kind 1), a stop list

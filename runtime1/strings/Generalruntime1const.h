@@ -10,6 +10,13 @@ inline constexpr std::u16string_view _VXOverwriteXWithBackupQ = u"Overwrite %s (
 inline constexpr std::u16string_view _VXOnlyMbSpaceOnDriveDProceed = u"Only %dMb space left on %s -- Proceed?";
 // Ends a list shortened for display.
 inline constexpr std::u16string_view _VXEtc = u"etc.";
+// Answers and units of the string library.
+inline constexpr std::u16string_view _VXYes = u"Yes";
+inline constexpr std::u16string_view _VXNo = u"No";
+inline constexpr std::u16string_view _VXGigabyte = u"Gb";
+inline constexpr std::u16string_view _VXMegabyte = u"Mb";
+inline constexpr std::u16string_view _VXKilobyte = u"Kb";
+inline constexpr std::u16string_view _VXByte = u"bytes";
 // Stands for a missing date.
 inline constexpr std::u16string_view _VXUnknown_date_str = u"<no date found>";
 

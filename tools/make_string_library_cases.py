@@ -129,8 +129,12 @@ def single(x):
 
 
 def fixed(value, decimals, thousands):
-    """The exact value of the double, rounded half away from zero."""
+    """The exact value of the double, rounded half away from zero; a value
+    that rounds to zero is written without a sign, as the run-time library's
+    formats write it."""
     q = decimal.Decimal(value).quantize(decimal.Decimal(1).scaleb(-decimals), rounding=decimal.ROUND_HALF_UP)
+    if q.is_zero():
+        q = abs(q)
     return f"{q:,f}" if thousands else f"{q:f}"
 
 

@@ -668,14 +668,37 @@ void CopyStringsReplacing(std::u16string_view text, std::u16string_view find, st
 
 namespace {
 
+// Long texts are worked in blocks; after each block the yield hook runs
+// once per character the routine yields for. The hook is looked up once per
+// block: nothing inside a block can install one.
+constexpr size_t kYieldBlock = size_t{1} << 16;
+
+void YieldTimes(size_t n) {
+  if (AYieldProcessProc)
+    for (size_t k = 0; k < n; ++k) MyYieldProcess();
+}
+
+// Appends the runs of s[from, to) that `drop` keeps.
+template <class CharT, class Drop>
+void AppendKept(std::basic_string<CharT>& out, std::basic_string_view<CharT> s, size_t from, size_t to, Drop drop) {
+  for (size_t i = from; i < to;) {
+    size_t j = i;
+    while (j < to && !drop(j)) ++j;
+    out.append(s.substr(i, j - i));
+    i = j;
+    while (i < to && drop(i)) ++i;
+  }
+}
+
 // The text without the characters `drop` picks, yielding once per character.
 template <class Drop>
 std::u16string Without(std::u16string_view s, Drop drop) {
   std::u16string out;
   out.reserve(s.size());
-  for (char16_t c : s) {
-    if (!drop(c)) out += c;
-    MyYieldProcess();
+  for (size_t from = 0; from < s.size(); from += kYieldBlock) {
+    const size_t to = std::min(s.size(), from + kYieldBlock);
+    AppendKept(out, s, from, to, [&](size_t i) { return drop(s[i]); });
+    YieldTimes(to - from);
   }
   return out;
 }
@@ -704,7 +727,8 @@ size_t LineEndRun(std::u16string_view s, size_t at) {
   return end - at;
 }
 
-bool IsSpaceOrBlank(char16_t c) { return c <= 32 || IsWhiteSpaceUnit(c); }
+// Characters 0..32 and Unicode white space (none of it between 33 and 127).
+bool IsSpaceOrBlank(char16_t c) { return c <= 32 || (c >= 128 && IsWhiteSpaceUnit(c)); }
 
 }  // namespace
 
@@ -734,10 +758,12 @@ std::u16string StrippedOfSingleAmpersands(std::u16string_view s) {
 std::u16string StrippedDoubleSpaces(std::u16string_view s) {
   std::u16string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == u' ' && i > 0 && s[i - 1] == u' ') continue;
-    out += s[i];
-    MyYieldProcess();
+  const auto second = [&s](size_t i) { return s[i] == u' ' && i > 0 && s[i - 1] == u' '; };
+  for (size_t from = 0; from < s.size(); from += kYieldBlock) {
+    const size_t to = std::min(s.size(), from + kYieldBlock);
+    const size_t before = out.size();
+    AppendKept(out, s, from, to, second);
+    YieldTimes(out.size() - before);  // once per character written
   }
   return out;
 }
@@ -752,17 +778,19 @@ bool NextValidCharIsPunctuation(int32_t from, std::u16string_view s) {
 }
 
 std::u16string StrippedSpacesBeforePunctuation(std::u16string_view s) {
-  // punctuationNext[i]: NextValidCharIsPunctuation from index i, found in
-  // one pass from the end, so long runs of blanks stay linear.
-  std::vector<bool> punctuationNext(s.size() + 1, false);
-  for (size_t i = s.size(); i-- > 0;) {
-    const char16_t c = s[i];
-    punctuationNext[i] = IsSpaceOrBlank(c) ? punctuationNext[i + 1] : !IsLetterOrDigitUnit(c) && IsPunctuationUnit(c);
-  }
   std::u16string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i)
-    if (s[i] != u' ' || !punctuationNext[i + 1]) out += s[i];
+  for (size_t i = 0; i < s.size();) {
+    size_t j = i;
+    while (j < s.size() && !IsSpaceOrBlank(s[j])) ++j;
+    out.append(s.substr(i, j - i));
+    // A run of blanks and white space: its blanks go when punctuation follows.
+    i = j;
+    while (j < s.size() && IsSpaceOrBlank(s[j])) ++j;
+    const bool drop = j < s.size() && IsPunctuationUnit(s[j]);
+    AppendKept(out, s, i, j, [&](size_t k) { return drop && s[k] == u' '; });
+    i = j;
+  }
   return out;
 }
 
@@ -780,14 +808,16 @@ std::u16string StrippedSpacesAtLineStarts(std::u16string_view s) {
 std::u16string StripWhiteSpaceAndCRLFW(std::u16string_view s, int32_t max) {
   std::u16string out;
   if (max < 1) return out;
-  const size_t n = std::min(s.size(), static_cast<size_t>(max));
-  out.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (!UpToBlank(s[i])) {
-      out += s[i];
-    } else if (i == 0 || !UpToBlank(s[i - 1])) {
-      out += u' ';
-    }
+  s = s.substr(0, static_cast<size_t>(max));
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    size_t j = i;
+    while (j < s.size() && !UpToBlank(s[j])) ++j;
+    out.append(s.substr(i, j - i));
+    if (j == s.size()) break;
+    out += u' ';
+    while (j < s.size() && UpToBlank(s[j])) ++j;
+    i = j;
   }
   return out;
 }
@@ -848,20 +878,29 @@ std::basic_string<CharT> UnixToWindows(int32_t& count, std::basic_string_view<Ch
   constexpr CharT cr = CharT('\r'), lf = CharT('\n');
   std::basic_string<CharT> out;
   out.reserve(s.size() + s.size() / 32);
-  count = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const CharT c = s[i];
-    if (c == lf && (i == 0 || s[i - 1] != cr)) {
-      out += cr;
-      ++count;
+  int64_t inserted = 0;
+  for (size_t from = 0; from < s.size(); from += kYieldBlock) {
+    const size_t to = std::min(s.size(), from + kYieldBlock);
+    for (size_t i = from; i < to;) {
+      size_t j = i;
+      while (j < to && s[j] != cr && s[j] != lf) ++j;
+      out.append(s.substr(i, j - i));
+      if (j == to) break;
+      const CharT c = s[j];
+      if (c == lf && (j == 0 || s[j - 1] != cr)) {
+        out += cr;
+        ++inserted;
+      }
+      out += c;
+      if (c == cr && (j + 1 == s.size() || s[j + 1] != lf)) {
+        out += lf;
+        ++inserted;
+      }
+      i = j + 1;
     }
-    out += c;
-    if (c == cr && (i + 1 == s.size() || s[i + 1] != lf)) {
-      out += lf;
-      ++count;
-    }
-    MyYieldProcess();
+    YieldTimes(to - from);
   }
+  count = static_cast<int32_t>(std::min<int64_t>(inserted, INT32_MAX));
   return out;
 }
 

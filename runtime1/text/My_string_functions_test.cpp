@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1001,6 +1003,68 @@ TEST(SmallHelpers, AnswersClassesAndChecksums) {
   EXPECT_EQ(CheckSumOfABufferful("abcdefgh", 8), 0x64636261u + 0x68676665u);
   EXPECT_EQ(CheckSumOfABufferful("abcd", -1), 0u);
   EXPECT_EQ(CheckSumOfABufferful(nullptr, 4), 0u);
+}
+
+// Random texts full of the characters the routines look for, through the
+// routines that scan, with invariants each result must keep (the sanitizers
+// watch every read).
+TEST(AnyInput, InvariantsHoldOnRandomTexts) {
+  constexpr char16_t kAlphabet[] = u"ab1-,<>\"'\\\r\n\t []#&.(\0\xD800\xDC00\u00A0";
+  std::mt19937 random(7);
+  const auto pick = [&](uint32_t n) { return static_cast<int32_t>(random() % n); };
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string s;
+    for (int i = pick(24); i > 0; --i) s += kAlphabet[pick(std::size(kAlphabet) - 1)];
+    const int32_t n = pick(30) - 5;
+    const std::string why = Show(s) + " n=" + std::to_string(n);
+
+    const std::u16string stripped = StripWhiteSpaceAndCRLFW(s, n);
+    ASSERT_LE(stripped.size(), s.size()) << why;
+    ASSERT_EQ(stripped.find(u"  "), std::u16string::npos) << why;
+    int32_t count = 0;
+    const std::u16string windows = UnixStringToWindowsStringW(count, s);
+    ASSERT_EQ(windows.size(), s.size() + static_cast<size_t>(count)) << why;
+    for (size_t i = 0; i < windows.size(); ++i) {
+      if (windows[i] == u'\n') {
+        ASSERT_TRUE(i > 0 && windows[i - 1] == u'\r') << why;
+      }
+      if (windows[i] == u'\r') {
+        ASSERT_TRUE(i + 1 < windows.size() && windows[i + 1] == u'\n') << why;
+      }
+    }
+    ASSERT_LE(StrippedMultipleLineEnds(s, n).size(), s.size()) << why;
+    ASSERT_EQ(WithoutMarkup(s, u'<', u'>', INT_MAX).find(u'<'), std::u16string::npos) << why;
+    ASSERT_LE(WithoutMarkup(s, u'<', u'>', n).size(), s.size()) << why;
+    ASSERT_LE(StrippedSpacesBeforePunctuation(s).size(), s.size()) << why;
+    const TPalavra p = PalavraFromString(s);
+    ASSERT_EQ(p.prefixo.size() + p.raiz.size() + p.infixo.size() + p.sufixo.size(), s.size()) << why;
+    for (char16_t c : HumanAbbreviatedNumberListStringExpanded(s)) ASSERT_TRUE(c == u',' || (c >= u'0' && c <= u'9')) << why;
+    for (char16_t c : ANumberInHumanString(s, n)) ASSERT_TRUE(c >= u'0' && c <= u'9') << why;
+    std::vector<bool> selected(static_cast<size_t>(pick(5)), false);
+    ConvertStringToRangeOfBoolean(s, n % 2 == 0, selected);
+    TStringList list;
+    const int32_t pieces = StringToStringList(u',', s, list);
+    ASSERT_EQ(std::abs(pieces), list.Count()) << why;
+    ASSERT_EQ(FromNumStr(PwdToNumStr(s)), s) << why;
+    const std::string narrow = Utf16ToUtf8(s);
+    const char* hit = FirstCharInBufferNotInQuotes(narrow.c_str(), ',');
+    if (hit != nullptr) {
+      ASSERT_EQ(*hit, ',') << why;
+    }
+    for (int32_t pos : {n, -n, INT_MAX, INT_MIN}) {
+      const int32_t next = NextOrLastNonSpaceCharPos(pos, s, pos % 2 == 0);
+      ASSERT_TRUE(next == -1 || (next >= 1 && next <= static_cast<int32_t>(s.size()))) << why;
+      const int32_t line = BeginningOfSameLine(s, pos);
+      ASSERT_TRUE(line == -1 || s[static_cast<size_t>(line - 1)] == u'\r' || s[static_cast<size_t>(line - 1)] == u'\n');
+    }
+    TInsertedTextPositionList hits;
+    for (int i = pick(4); i > 0; --i) hits.AddOne({0, 0, pick(30) - 3, 1});
+    std::u16string replaced;
+    CopyStringsReplacing(s, u"ab", u"XYZ", replaced, pick(2) ? at_left : at_right, hits);
+    // Each hit used turns two characters into three; skipped hits lose nothing.
+    ASSERT_GE(replaced.size(), s.size()) << why;
+    ASSERT_LE(replaced.size() - s.size(), static_cast<size_t>(hits.Count())) << why;
+  }
 }
 
 }  // namespace

@@ -181,15 +181,19 @@ void TStringList::CheckUnsorted() const {
 
 void TStringList::InsertItem(int index, Item item) { items_.insert(items_.begin() + index, std::move(item)); }
 
-int TStringList::Add(const std::u16string& s) { return AddObject(s, nullptr); }
+int TStringList::Add(const std::u16string& s) { return AddObject(std::u16string(s), nullptr); }
 
-int TStringList::AddObject(const std::u16string& s, void* object) {
+int TStringList::AddObject(const std::u16string& s, void* object) { return AddObject(std::u16string(s), object); }
+
+int TStringList::Add(std::u16string&& s) { return AddObject(std::move(s), nullptr); }
+
+int TStringList::AddObject(std::u16string&& s, void* object) {
   int index = Count();
   if (sorted_ && Find(s, index)) {
     if (duplicates_ == dupIgnore) return index;
     if (duplicates_ == dupError) throw EStringListError(u"String list does not allow duplicates");
   }
-  InsertItem(index, {s, object});
+  InsertItem(index, {std::move(s), object});
   return index;
 }
 

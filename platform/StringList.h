@@ -68,6 +68,9 @@ class VX_EXPORT TStringList {
   // the line's index; under dupIgnore, the index of the line already there.
   int Add(const std::u16string& s);
   int AddObject(const std::u16string& s, void* object);
+  // The same, taking over a string that the caller no longer needs.
+  int Add(std::u16string&& s);
+  int AddObject(std::u16string&& s, void* object);
   void AddStrings(const TStringList& other);
   // Insert, InsertObject and Move raise EStringListError on a sorted list.
   void Insert(int index, const std::u16string& s);

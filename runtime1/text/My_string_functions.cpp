@@ -172,6 +172,13 @@ int32_t StringToStringList(char16_t separator, std::u16string_view text, TString
     // Copy the run of ordinary characters at once.
     size_t j = i;
     while (j < n && text[j] != kQuote && text[j] != separator) ++j;
+    if (j > i && buffer.empty() && j < n && text[j] == separator) {
+      // A whole piece without quotes: no need to gather it first.
+      list.Add(std::u16string(text.substr(i, j - i)));
+      afterQuote = false;
+      i = j + 1;
+      continue;
+    }
     if (j > i) {
       buffer.append(text.substr(i, j - i));
       afterQuote = false;
@@ -215,18 +222,15 @@ std::unique_ptr<TStringList> CommaSeparatedStrings(std::u16string_view text) {
 
 std::unique_ptr<TStringList> StringListFromString(char16_t separator, std::u16string_view text) {
   auto list = std::make_unique<TStringList>();
-  std::u16string piece;
   size_t start = 0;
   for (;;) {
     const size_t at = text.find(separator, start);
     if (at == npos) break;
-    piece.assign(text.substr(start, at - start));
-    list->Add(piece);
+    list->Add(std::u16string(text.substr(start, at - start)));
     start = at + 1;
     if (start < text.size() && text[start] == kLF) ++start;
   }
-  piece.assign(text.substr(std::min(start, text.size())));
-  list->Add(piece);
+  list->Add(std::u16string(text.substr(std::min(start, text.size()))));
   return list;
 }
 

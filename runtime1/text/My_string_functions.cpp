@@ -1044,6 +1044,40 @@ std::vector<KeyedChar> CaselessKeys(std::string_view bytes, uint32_t codePage, u
 
 std::string_view UpToZero(std::string_view s) { return s.substr(0, std::min(s.find('\0'), s.size())); }
 
+std::string ReplacedExactly(std::string_view s, std::string_view find, std::string_view replacement, bool all) {
+  std::string out;
+  out.reserve(s.size());
+  size_t from = 0;
+  for (size_t at = s.find(find); at != std::string_view::npos; at = all ? s.find(find, from) : std::string_view::npos) {
+    out.append(s.substr(from, at - from)).append(replacement);
+    from = at + find.size();
+  }
+  return out.append(s.substr(from));
+}
+
+// Compares character by character after upper-casing both sides; the bytes
+// that are not replaced stay as they were.
+std::string ReplacedCaseBlind(std::string_view s, std::string_view find, std::string_view replacement, bool all) {
+  const uint32_t codePage = SystemAnsiCodePage();
+  const uint32_t lcid = UserDefaultLCID();
+  const std::vector<KeyedChar> text = CaselessKeys(s, codePage, lcid);
+  const std::vector<KeyedChar> pattern = CaselessKeys(find, codePage, lcid);
+  if (pattern.empty()) return ReplacedExactly(s, find, replacement, all);  // a code page we cannot read
+  const auto sameKey = [](const KeyedChar& a, const KeyedChar& b) { return a.key == b.key; };
+  std::string out;
+  out.reserve(s.size());
+  size_t from = 0;  // bytes copied so far
+  for (auto at = std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), sameKey); at != text.end();
+       at = std::search(at, text.end(), pattern.begin(), pattern.end(), sameKey)) {
+    const KeyedChar& last = *(at + static_cast<ptrdiff_t>(pattern.size()) - 1);
+    out.append(s.substr(from, at->offset - from)).append(replacement);
+    from = last.offset + last.length;
+    if (!all) break;
+    at += static_cast<ptrdiff_t>(pattern.size());
+  }
+  return out.append(s.substr(from));
+}
+
 }  // namespace
 
 std::string AnsiStringReplace(std::string_view s, std::string_view find, std::string_view replacement,
@@ -1052,32 +1086,8 @@ std::string AnsiStringReplace(std::string_view s, std::string_view find, std::st
   find = UpToZero(find);
   if (s.empty() || find.empty()) return std::string(s);
   const bool all = (flags & rfReplaceAll) != 0;
-  std::string out;
-  out.reserve(s.size());
-  if ((flags & rfIgnoreCase) == 0) {
-    size_t from = 0;
-    for (size_t at = s.find(find); at != std::string_view::npos; at = all ? s.find(find, from) : std::string_view::npos) {
-      out.append(s.substr(from, at - from)).append(replacement);
-      from = at + find.size();
-    }
-    return out.append(s.substr(from));
-  }
-  const uint32_t codePage = SystemAnsiCodePage();
-  const uint32_t lcid = UserDefaultLCID();
-  const std::vector<KeyedChar> text = CaselessKeys(s, codePage, lcid);
-  const std::vector<KeyedChar> pattern = CaselessKeys(find, codePage, lcid);
-  const auto sameKey = [](const KeyedChar& a, const KeyedChar& b) { return a.key == b.key; };
-  size_t from = 0;  // byte offset copied up to
-  for (auto at = text.begin();;) {
-    at = std::search(at, text.end(), pattern.begin(), pattern.end(), sameKey);
-    if (at == text.end()) break;
-    const KeyedChar& last = *(at + static_cast<ptrdiff_t>(pattern.size()) - 1);
-    out.append(s.substr(from, at->offset - from)).append(replacement);
-    from = last.offset + last.length;
-    at += static_cast<ptrdiff_t>(pattern.size());
-    if (!all) break;
-  }
-  return out.append(s.substr(from));
+  return (flags & rfIgnoreCase) != 0 ? ReplacedCaseBlind(s, find, replacement, all)
+                                     : ReplacedExactly(s, find, replacement, all);
 }
 
 // ======================= case =======================

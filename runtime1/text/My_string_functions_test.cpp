@@ -21,6 +21,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/TestTempFolder.h"
 #include "platform/UString.h"
+#include "runtime1/dates/EnUsSettingsTest.h"
 #include "runtime1/definitions/Wdef.h"
 #include "runtime1/files/Mykpsmall.h"
 
@@ -420,15 +421,7 @@ TEST(ListSorts, CustomOrderOfLines) {
             (Lines{u"x1", u"x2", u"b"}));
 }
 
-class EnUsNumbers : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = FormatSettings();
-    SetFormatSettings(EnUsFormatSettings());
-  }
-  void TearDown() override { SetFormatSettings(saved_); }
-  TFormatSettings saved_;
-};
+class EnUsNumbers : public EnUsSettingsTest {};
 
 TEST_F(EnUsNumbers, FormatStringListWithPointersAsSingles) {
   TStringList list;

@@ -286,6 +286,20 @@ std::unique_ptr<TStringList> FromColumnedWidestringListToVerticalTabbed(std::u16
   return list;
 }
 
+namespace {
+
+// Hexadecimal digits as a colour's 32 bits (system colours have the top
+// bit set); EConvertError when they are not hexadecimal.
+int32_t HexColour(std::u16string_view digits) {
+  const std::u16string typed = u"$" + std::u16string(digits);
+  int64_t value = 0;
+  if (!TryStrToInt64(typed, value) || value < 0 || value > UINT32_MAX)
+    throw EConvertError(u"'" + typed + u"' is not a valid integer value");
+  return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+}  // namespace
+
 std::unique_ptr<TStringList> StringlistFromStringWithHexColourWords(std::u16string_view text) {
   auto list = std::make_unique<TStringList>();
   size_t start = 0;
@@ -293,7 +307,7 @@ std::unique_ptr<TStringList> StringlistFromStringWithHexColourWords(std::u16stri
     const size_t open = text.find(u"<#", start);
     const size_t close = open == npos ? npos : text.find(u'>', open + 2);
     if (close == npos) break;
-    const int32_t colour = StrToInt(u"$" + std::u16string(text.substr(open + 2, close - open - 2)));
+    const int32_t colour = HexColour(text.substr(open + 2, close - open - 2));
     list->AddObject(std::u16string(text.substr(start, open - start)), nullptr);
     const size_t blank = text.find(u' ', close + 1);
     if (blank != npos) {

@@ -245,7 +245,10 @@ TEST(Splitting, VerticalTabsAndColourWords) {
   // A "<#" without a ">" is plain text, and the reading ends.
   words = StringlistFromStringWithHexColourWords(u"a <#12 b");
   EXPECT_EQ(LinesOf(*words), (Lines{u"a <#12 b"}));
+  EXPECT_EQ(ObjectsOf(*StringlistFromStringWithHexColourWords(u"<#FF000005>x ")),
+            (std::vector<int32_t>{0, static_cast<int32_t>(0xFF000005u), 0}));  // a system colour
   EXPECT_THROW(StringlistFromStringWithHexColourWords(u"<#GG>x "), EConvertError);
+  EXPECT_THROW(StringlistFromStringWithHexColourWords(u"<#1FFFFFFFF>x "), EConvertError);
   EXPECT_THROW(StringlistFromStringWithHexColourWords(u"<#>x "), EConvertError);
 }
 

@@ -303,17 +303,6 @@ int32_t TWordChunkList::LoadFrom(std::u16string_view the_lot, int32_t midpoint, 
 
 // ======================= free routines =======================
 
-bool IsANumber(std::u16string_view s) {
-  int32_t value = 0;
-  if (TryStrToInt(s, value)) return true;
-  for (char16_t c : s) {
-    if (c == u'%' || c == u',' || c == u'.') continue;
-    if (CharType(CT_CTYPE1, c) & C1_DIGIT) continue;
-    return false;
-  }
-  return true;
-}
-
 void EllipsisOutputALine(ICanvas* dc, std::u16string& s, const TRect& rect, int32_t width) {
   if (dc == nullptr) return;
   TRect r = rect;

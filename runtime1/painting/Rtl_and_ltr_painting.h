@@ -234,7 +234,8 @@ class VX_EXPORT TMyTextDrawer {
 // ---- free routines ----
 
 // True for a text that reads as an integer, or whose every character is a
-// digit (of any script), "%", "," or "." (so also for an empty text).
+// digit (of any script), "%", "," or "." (so also for an empty text). One
+// routine with the string library's (runtime1/text/My_string_functions.h).
 VX_EXPORT bool IsANumber(std::u16string_view s);
 // Draws `s` in `rect` narrowed to `width`, shortened with a path ellipsis when
 // it holds ":\", "\\" or starts with "/", else with an end ellipsis; `s`

@@ -20,6 +20,7 @@
 #include "runtime1/files/Wingenok.h"
 #include "runtime1/lists/Useful_classes.h"
 #include "runtime1/strings/Generalruntime1const.h"
+#include "runtime1/text/Bare_assemb.h"
 
 namespace vx {
 
@@ -1406,5 +1407,7 @@ int32_t BeginningOfSameLine(std::u16string_view s, int32_t pos) {
 std::u16string YesorNo(bool b) { return std::u16string(b ? _VXYes : _VXNo); }
 
 bool ContainsAlphanumCharacter(std::u16string_view s) { return std::any_of(s.begin(), s.end(), IsLetterOrDigitUnit); }
+
+uint32_t CheckSumOfABufferful(const void* buffer, int32_t length) { return My4Checksum(buffer, length); }
 
 }  // namespace vx

@@ -9,8 +9,9 @@
 // it. A routine that returns a list hands it to the caller (unique_ptr).
 //
 // An "integer text" is a text that reads as a whole as a signed 32-bit
-// decimal integer: blanks (code 32) before it and a sign allowed, nothing
-// after the digits.
+// integer, as the run-time library reads one: blanks (code 32) before it and
+// a sign allowed, decimal digits or hexadecimal ones after "$" or "0x",
+// nothing after the digits.
 //
 // Long loops call MyYieldProcess (runtime1/files/Mykpsmall.h) so that the
 // host stays responsive. The routines share no state except the descending
@@ -460,6 +461,9 @@ inline constexpr int32_t kMaxLeftZerosWidth = 1024;
 // n padded with zeros to `width` characters, after the sign: -42 to 5 is "-0042".
 VX_EXPORT std::u16string WithLeftZeros(int32_t width, int32_t n);
 
+// True for an integer text, or when every character is "%", ",", "." or a
+// decimal digit of any script (so also for ""); the text drawer's column
+// alignment asks the same question.
 VX_EXPORT bool IsANumber(std::u16string_view s);
 // s when it is an integer text, else its ASCII digits only.
 VX_EXPORT std::u16string DigitsOnlyOf(std::u16string_view s);

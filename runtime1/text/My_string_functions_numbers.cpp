@@ -1,5 +1,5 @@
 // The string library's numbers: integer texts, number lists and ranges,
-// numbers in human form, checksums and texts stored as code lists.
+// numbers in human form and texts stored as code lists.
 // Declared in My_string_functions.h.
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "runtime1/files/Mykpsmall.h"
 #include "runtime1/files/Wingenok.h"
 #include "runtime1/strings/Generalruntime1const.h"
-#include "runtime1/text/Bare_assemb.h"
 #include "runtime1/text/My_string_functions.h"
 
 namespace vx {
@@ -21,22 +20,41 @@ constexpr auto npos = std::u16string_view::npos;
 
 bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Reads an integer text: blanks, an optional sign, decimal digits and
-// nothing else, within 32 bits.
+int HexDigit(char16_t c) {
+  if (IsAsciiDigit(c)) return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+// Reads an integer text as the run-time library's Val does: blanks, an
+// optional sign, then decimal digits, or hexadecimal digits after "$" or
+// "0x" (up to 32 bits, taken as their bit pattern), and nothing else.
 bool ReadIntegerText(std::u16string_view s, int32_t& value) {
   size_t i = 0;
   while (i < s.size() && s[i] == u' ') ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) negative = s[i++] == u'-';
+  int base = 10;
+  if (i < s.size() && s[i] == u'$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    base = 16;
+    i += 2;
+  }
   if (i == s.size()) return false;
+  const int64_t limit = base == 16 ? int64_t{UINT32_MAX} : int64_t{INT32_MAX} + 1;
   int64_t v = 0;
   for (; i < s.size(); ++i) {
-    if (!IsAsciiDigit(s[i])) return false;
-    v = v * 10 + (s[i] - u'0');
-    if (v > int64_t{INT32_MAX} + 1) return false;
+    const int digit = base == 16 ? HexDigit(s[i]) : IsAsciiDigit(s[i]) ? s[i] - u'0' : -1;
+    if (digit < 0) return false;
+    v = v * base + digit;
+    if (v > limit) return false;
   }
+  if (base == 16) v = static_cast<int32_t>(static_cast<uint32_t>(v));
   if (negative) v = -v;
-  if (v > INT32_MAX) return false;
+  if (v > INT32_MAX || v < INT32_MIN) return false;
   value = static_cast<int32_t>(v);
   return true;
 }
@@ -372,9 +390,7 @@ int32_t PositionOfNumberInString(std::u16string_view s, int32_t start) {
   return -1;
 }
 
-// ======================= checksums and code lists =======================
-
-uint32_t CheckSumOfABufferful(const void* buffer, int32_t length) { return My4Checksum(buffer, length); }
+// ======================= code lists =======================
 
 namespace {
 
@@ -423,8 +439,7 @@ std::u16string FromHexNumStr(std::u16string_view s) {
     if (piece.empty() || piece.size() > 8) return false;
     code = 0;
     for (char16_t c : piece) {
-      const int digit = IsAsciiDigit(c) ? c - u'0' : (c >= u'A' && c <= u'F') ? c - u'A' + 10
-                                                   : (c >= u'a' && c <= u'f') ? c - u'a' + 10 : -1;
+      const int digit = HexDigit(c);
       if (digit < 0) return false;
       code = code * 16 + digit;
     }

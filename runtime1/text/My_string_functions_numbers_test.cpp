@@ -308,8 +308,10 @@ TEST(NumbersAsText, TestsAndExtraction) {
   const Case cases[] = {
       {u"1,234.5%", true, u"12345"}, {u"-5", true, u"-5"},       {u"-5.0", false, u"50"},
       {u"", true, u""},              {u" -12", true, u" -12"},   {u"12 ", false, u"12"},
-      {u"$5", false, u"5"},          {u"\u0661\u0662", true, u""}, {u"1a", false, u"1"},
-      {u"2147483648", true, u"2147483648"},
+      {u"\u0661\u0662", true, u""}, {u"1a", false, u"1"},        {u"2147483648", true, u"2147483648"},
+      // Hexadecimal integers read as the run-time library reads them.
+      {u"$FF", true, u"$FF"},        {u"-0x1f", true, u"-0x1f"}, {u"$FFFFFFFF", true, u"$FFFFFFFF"},
+      {u"$1FFFFFFFF", false, u"1"},  {u"$", false, u""},         {u"$G", false, u""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsANumber(c.s), c.number) << Show(c.s);

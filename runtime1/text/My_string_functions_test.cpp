@@ -325,7 +325,7 @@ TEST(TabFields, IntegersAndDates) {
   };
   const Case cases[] = {
       {u"x\tabc12", 12}, {u"x\t", -1},         {u"x\t -5", -5},  {u"x\t5 apples 6", 56},
-      {u"no tab", -1},   {u"x\t99999999999", -1}, {u"x\t-5x", 5},
+      {u"no tab", -1},   {u"x\t99999999999", -1}, {u"x\t-5x", 5},          {u"x\t$10", 16},
   };
   for (const Case& c : cases) EXPECT_EQ(AfterTabIntegerOf(c.line), c.want) << Show(c.line);
 

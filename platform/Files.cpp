@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,10 +79,7 @@ bool SystemTime(TDateTime value, struct timespec& ts) {
 }
 
 uint32_t AttributesOf(const struct stat& st, std::u16string_view name) {
-  uint32_t attr = S_ISDIR(st.st_mode) ? faDirectory : faArchive;
-  if (!(st.st_mode & S_IWUSR)) attr |= faReadOnly;
-  if (!name.empty() && name[0] == u'.') attr |= faHidden;
-  return attr;
+  return AttributeWord(S_ISDIR(st.st_mode), (st.st_mode & S_IWUSR) != 0, name);
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -113,6 +111,13 @@ size_t ExtensionDot(std::u16string_view path) {
 }
 
 }  // namespace
+
+uint32_t AttributeWord(bool isFolder, bool ownerCanWrite, std::u16string_view name) {
+  uint32_t attr = isFolder ? faDirectory : faArchive;
+  if (!ownerCanWrite) attr |= faReadOnly;
+  if (!name.empty() && name[0] == u'.') attr |= faHidden;
+  return attr;
+}
 
 std::string ToSystemPath(std::u16string_view path) {
   std::u16string slashed(path);
@@ -213,7 +218,34 @@ bool RenameFile(std::u16string_view oldName, std::u16string_view newName) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool ReplaceFile(std::u16string_view newFile, std::u16string_view target) {
+  if (newFile.empty() || target.empty()) return false;
+  return ::rename(ToSystemPath(newFile).c_str(), ToSystemPath(target).c_str()) == 0;
+}
+
 bool CreateDir(std::u16string_view path) { return !path.empty() && ::mkdir(ToSystemPath(path).c_str(), 0777) == 0; }
+
+bool CreateNewFile(std::u16string_view path) {
+  if (path.empty()) return false;
+  Fd out(::open(ToSystemPath(path).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+  return out.ok() && out.Close();
+}
+
+bool SameFile(std::u16string_view a, std::u16string_view b) {
+  struct stat sa, sb;
+  return StatPath(a, sa) && StatPath(b, sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::u16string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != 0) return FileNameToUtf16(home);
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  std::vector<char> buf(16384);
+  if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) != 0 || found == nullptr || !pw.pw_dir)
+    return {};
+  return FileNameToUtf16(pw.pw_dir);
+}
 
 bool RemoveDir(std::u16string_view path) { return !path.empty() && ::rmdir(ToSystemPath(path).c_str()) == 0; }
 
@@ -255,18 +287,50 @@ bool ListFolder(std::u16string_view folder, std::vector<TFolderEntry>& entries) 
   return true;
 }
 
+TBlockReader::~TBlockReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool TBlockReader::Open(std::u16string_view path) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  size_ = 0;
+  if (path.empty()) return false;
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const int fd = ::open(ToSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st;
+  if (fd < 0) return false;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  size_ = static_cast<int64_t>(st.st_size);
+  return true;
+}
+
+int64_t TBlockReader::Read(void* buffer, int64_t count) {
+  if (fd_ < 0 || count < 0) return -1;
+  auto* out = static_cast<char*>(buffer);
+  int64_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(fd_, out + got, static_cast<size_t>(count - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
+
 bool ReadFileBytes(std::u16string_view path, std::string& out, uint64_t maxBytes) {
   out.clear();
-  if (path.empty()) return false;
-  Fd in(::open(ToSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat st;
-  if (!in.ok() || ::fstat(in.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  if (static_cast<uint64_t>(st.st_size) > maxBytes) return false;
-  out.reserve(static_cast<size_t>(st.st_size));
+  TBlockReader in;
+  if (!in.Open(path) || static_cast<uint64_t>(in.Size()) > maxBytes) return false;
+  out.reserve(static_cast<size_t>(in.Size()));
   char buf[65536];
   for (;;) {
-    const ssize_t n = ::read(in.get(), buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
+    const int64_t n = in.Read(buf, sizeof buf);
     if (n < 0) return false;
     if (n == 0) return true;
     // The file may have grown since it was measured.

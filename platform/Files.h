@@ -29,6 +29,10 @@ inline constexpr uint32_t faArchive = 0x20;    // every regular file
 inline constexpr uint32_t faAnyFile = 0x3F;
 inline constexpr uint32_t faInvalid = 0xFFFFFFFF;
 
+// The attribute word of a file or folder of that name, from what its status
+// tells: folder or not, and whether the owner may write to it.
+VX_EXPORT uint32_t AttributeWord(bool isFolder, bool ownerCanWrite, std::u16string_view name);
+
 // The system's bytes for a UTF-16 path ("\" becomes "/").
 VX_EXPORT std::string ToSystemPath(std::u16string_view path);
 
@@ -57,7 +61,16 @@ VX_EXPORT bool CopyFileKeepingDates(std::u16string_view from, std::u16string_vie
 VX_EXPORT bool DeleteFile(std::u16string_view path);
 // Renames or moves a file or folder; fails when the new name exists.
 VX_EXPORT bool RenameFile(std::u16string_view oldName, std::u16string_view newName);
+// Puts a file in place of another in one step (an existing target is
+// replaced, never left half-written); both must be on one file system.
+VX_EXPORT bool ReplaceFile(std::u16string_view newFile, std::u16string_view target);
 VX_EXPORT bool CreateDir(std::u16string_view path);
+// Creates an empty file that must not exist yet (nor a link of that name).
+VX_EXPORT bool CreateNewFile(std::u16string_view path);
+// The two paths lead to the same file or folder (links followed).
+VX_EXPORT bool SameFile(std::u16string_view a, std::u16string_view b);
+// The user's home folder: $HOME, else the account database's; "" if none.
+VX_EXPORT std::u16string HomeFolder();
 // Removes an empty folder.
 VX_EXPORT bool RemoveDir(std::u16string_view path);
 // Creates a folder and any missing folders above it; true when it exists
@@ -77,9 +90,33 @@ struct TFolderEntry {
 // False when the folder cannot be read.
 VX_EXPORT bool ListFolder(std::u16string_view folder, std::vector<TFolderEntry>& entries);
 
-// Reads a whole file; false when it cannot be read or holds more than
-// `maxBytes` bytes (nothing is allocated for an oversized file).
+// Reads a whole regular file; false when it cannot be read, is no regular
+// file, or holds more than `maxBytes` bytes (nothing is allocated for an
+// oversized file).
 VX_EXPORT bool ReadFileBytes(std::u16string_view path, std::string& out, uint64_t maxBytes);
+
+// Reads a regular file a block at a time. A pipe, socket or device is
+// refused without being waited on (it is opened without blocking and
+// closed at once).
+class VX_EXPORT TBlockReader {
+ public:
+  TBlockReader() = default;
+  ~TBlockReader();
+  TBlockReader(const TBlockReader&) = delete;
+  TBlockReader& operator=(const TBlockReader&) = delete;
+
+  // False when the file is missing, no regular file, or cannot be opened.
+  bool Open(std::u16string_view path);
+  // The size the file had when opened.
+  int64_t Size() const { return size_; }
+  // Up to `count` bytes (fewer only at the end): the number read, 0 at the
+  // end, -1 on a read failure.
+  int64_t Read(void* buffer, int64_t count);
+
+ private:
+  int fd_ = -1;
+  int64_t size_ = 0;
+};
 // Creates or replaces a file with the bytes.
 VX_EXPORT bool WriteFileBytes(std::u16string_view path, std::string_view bytes);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/Mounts.h"
 
 namespace vx {
 
@@ -35,6 +36,11 @@ bool IsOnNetworkShare(std::u16string_view path) {
     if (m == magic) return true;
   }
   return false;
+}
+
+bool IsNetworkPath(std::u16string_view path) {
+  TMountInfo mount;
+  return MountOfPath(CurrentMounts(), path, mount) && IsNetworkFileSystemType(mount.FsType);
 }
 
 }  // namespace vx

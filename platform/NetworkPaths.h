@@ -11,4 +11,9 @@ namespace vx {
 // when the path cannot be examined.
 VX_EXPORT bool IsOnNetworkShare(std::u16string_view path);
 
+// True when the mount table puts `path` (which need not exist) on a network
+// file system (Mounts.h). The path's text alone decides: nothing on the
+// network is touched, so an absent server cannot make the answer wait.
+VX_EXPORT bool IsNetworkPath(std::u16string_view path);
+
 }  // namespace vx

@@ -14,7 +14,11 @@ void SetQuestionHandler(TQuestionHandler handler) { Handler() = std::move(handle
 
 TQuestionAnswer AskQuestion(const TQuestion& question) {
   if (Handler()) return Handler()(question);
-  return question.buttons == qb_ok_cancel ? qa_cancel : qa_no;
+  switch (question.buttons) {
+    case qb_ok: return qa_ok;
+    case qb_ok_cancel: return qa_cancel;
+    default: return qa_no;
+  }
 }
 
 }  // namespace vx

@@ -11,7 +11,8 @@
 
 namespace vx {
 
-enum TQuestionButtons : uint8_t { qb_yes_no, qb_ok_cancel };
+// qb_ok: a message that asks nothing; its only answer is qa_ok.
+enum TQuestionButtons : uint8_t { qb_yes_no, qb_ok_cancel, qb_ok };
 enum TQuestionAnswer : uint8_t { qa_yes, qa_no, qa_ok, qa_cancel };
 
 struct TQuestion {
@@ -19,6 +20,7 @@ struct TQuestion {
   std::u16string text;
   TQuestionButtons buttons = qb_yes_no;
   bool questionIcon = false;
+  bool warningIcon = false;
 };
 
 using TQuestionHandler = std::function<TQuestionAnswer(const TQuestion&)>;

@@ -8,6 +8,12 @@ namespace vx {
 inline constexpr std::u16string_view _VXOverwriteXQ = u"Overwrite %s?";
 inline constexpr std::u16string_view _VXOverwriteXWithBackupQ = u"Overwrite %s (with backup)?";
 inline constexpr std::u16string_view _VXOnlyMbSpaceOnDriveDProceed = u"Only %dMb space left on %s -- Proceed?";
+inline constexpr std::u16string_view _VXDeleteXQ = u"Delete %s?";
+inline constexpr std::u16string_view _VXConfirmation = u"Confirmation";
+inline constexpr std::u16string_view _VXFileAlreadyExists = u"File(s) already found there.";
+inline constexpr std::u16string_view _VXDeleteThe1XFileInY = u"Delete the one %s file in %s?";
+inline constexpr std::u16string_view _VXDeleteAllXFilesInY = u"Delete all %d %s files in %s?";
+inline constexpr std::u16string_view _VXSureQ = u"Sure?";
 // Ends a list shortened for display.
 inline constexpr std::u16string_view _VXEtc = u"etc.";
 // Answers and units of the string library.

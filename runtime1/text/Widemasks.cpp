@@ -7,8 +7,9 @@ namespace vx {
 
 namespace {
 
+// Case folded, and the two path delimiters made one.
 inline char16_t Folded(char16_t c) {
-  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : (c == u'\\' ? u'/' : c);
   return FoldCaseUnit(c);
 }
 

@@ -4,7 +4,9 @@
 //
 // Matching: "*" stands for any run of characters (none included), "?" for
 // exactly one character (a surrogate pair is one character), everything else
-// for itself with case ignored (simple case folding, one unit to one unit).
+// for itself with case ignored (simple case folding, one unit to one unit);
+// the path delimiters "\" and "/" match each other, so masks written with
+// either fit paths written with either.
 // The mask "*.*" matches every name, with or without a dot. Matching is
 // iterative, so its time is bounded by name length times mask length
 // whatever the stars ("*a*a*a*a*b" on a long run of "a" included).

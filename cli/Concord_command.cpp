@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/Text_files.h"
+#include "cli/Text_inputs.h"
 #include "platform/CharTypes.h"
 #include "platform/Exception.h"
 #include "platform/UString.h"
@@ -20,13 +21,22 @@
 namespace vx::cli {
 
 const char* const kConcordCommandHelp =
-    "  concord --search WORDS [--case] [--context N] [--count] FILE...\n"
+    "  concord --search WORDS [--case] [--context N] [--count] [INPUT OPTIONS] PATH...\n"
     "               find each search word of WORDS (split at \"/\", with the\n"
     "               suite's wildcards) in UTF-8 or UTF-16 texts; print one line\n"
     "               per hit: file, position, left context, hit, right context\n"
     "               (N characters each, default 40), TAB-separated; then each\n"
     "               word, a TAB and its hits, and \"words\", a TAB and the word\n"
-    "               count of all the texts; --count prints only the counts\n";
+    "               count of all the texts; --count prints only the counts\n"
+    "      PATH: a text file, a folder or a zip archive; the texts of folders\n"
+    "      and archives are chosen by the input options:\n"
+    "        --mask MASKS     file masks joined by \";\" (default \"*.txt\"); an\n"
+    "                         archive member must match them too, and is read\n"
+    "                         as the text ARCHIVE.zip/MEMBER\n"
+    "        --recurse        walk the subfolders as well\n"
+    "        --exclude MASKS  leave out files, members and folders of these names\n"
+    "        --hidden         take names that begin with \".\" as well\n"
+    "      texts that cannot be read are reported and skipped (exit status 1)\n";
 
 namespace {
 
@@ -97,7 +107,8 @@ struct Options {
   bool caseSensitive = false;
   bool countOnly = false;
   size_t context = kDefaultContext;
-  std::vector<const char*> files;
+  std::vector<std::u16string> files;
+  TInputOptions inputs;
 };
 
 bool ParseContext(const char* text, size_t& value) {
@@ -113,7 +124,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (optionsEnded || arg.substr(0, 2) != "--") {
-      o.files.push_back(argv[i]);
+      o.files.push_back(FileNameToUtf16(argv[i]));
+    } else if (TakeInputOption(argc, argv, i, o.inputs)) {
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg == "--search" && hasValue) {
@@ -339,7 +351,8 @@ int RunConcord(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: verbex concord --search WORDS [--case] [--context N] [--count] FILE...\n"
+                 "usage: verbex concord --search WORDS [--case] [--context N] [--count]\n"
+                 "                      [--mask MASKS] [--recurse] [--exclude MASKS] [--hidden] PATH...\n"
                  "       (N from 0 to %zu)\n",
                  kMaxContext);
     return 2;
@@ -349,15 +362,20 @@ int RunConcord(int argc, char** argv) {
     std::fprintf(stderr, "verbex: nothing to search for in \"%s\"\n", Utf16ToUtf8(o.search).c_str());
     return 2;
   }
+  std::vector<std::u16string> texts;
+  int status = GatherTexts(o.files, o.inputs, texts, [](const std::u16string& line) {
+    std::fprintf(stderr, "verbex: %s\n", Utf16ToFileName(line).c_str());
+  }) ? 0 : 1;
   TOutput out;
-  int status = 0;
   int64_t words = 0;
-  for (const char* file : o.files) {
+  for (const std::u16string& text : texts) {
+    const std::string name = Utf16ToFileName(text);
+    const char* file = name.c_str();
     TConcordHitHandler line;
     if (!o.countOnly) line = [&](const TConcordHit& hit) { PrintLine(out, file, hit, o.context); };
     int64_t fileWords = 0;
     try {
-      if (!concordancer.SearchFile(FileNameToUtf16(file), line, fileWords)) {
+      if (!concordancer.SearchFile(text, line, fileWords)) {
         out.Flush();
         std::fprintf(stderr, "verbex: cannot read %s\n", file);
         status = 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Text_files.h"
+#include "cli/Text_inputs.h"
 #include "lemmatiser/VX7VerbexLemmatiser.h"
 #include "platform/CaseMapping.h"
 #include "platform/CharTypes.h"
@@ -23,9 +24,10 @@ const char* const kLemmaCommandHelp =
     "  lemma --list FILE [--ignore-case] WORD...\n"
     "               print each word, a TAB and its head word (empty when the\n"
     "               word is no variant in the lemma list FILE)\n"
-    "  lemma --list FILE [--ignore-case] --text TEXT\n"
-    "               fold every word of a UTF-8 or UTF-16 text and print each\n"
-    "               head word with its frequency, most frequent first\n";
+    "  lemma --list FILE [--ignore-case] [INPUT OPTIONS] --text PATH [--text PATH...]\n"
+    "               fold every word of UTF-8 or UTF-16 texts and print each\n"
+    "               head word with its frequency in all of them, most frequent\n"
+    "               first; PATH and the input options as for concord\n";
 
 namespace {
 
@@ -34,7 +36,8 @@ constexpr uint32_t kLocale = 0x0409;  // upper-casing of case-insensitive loads
 
 struct Options {
   std::u16string list;
-  std::u16string text;
+  std::vector<std::u16string> texts;
+  cli::TInputOptions inputs;
   bool ignore_case = false;
   std::vector<std::string> words;
 };
@@ -42,8 +45,12 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--list" || arg == "--text") && i + 1 < argc)
-      (arg == "--list" ? o.list : o.text) = FileNameToUtf16(argv[++i]);
+    if (arg == "--list" && i + 1 < argc)
+      o.list = FileNameToUtf16(argv[++i]);
+    else if (arg == "--text" && i + 1 < argc)
+      o.texts.push_back(FileNameToUtf16(argv[++i]));
+    else if (cli::TakeInputOption(argc, argv, i, o.inputs))
+      continue;
     else if (arg == "--ignore-case")
       o.ignore_case = true;
     else if (arg.rfind("--", 0) == 0)
@@ -51,7 +58,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     else
       o.words.push_back(arg);
   }
-  return !o.list.empty() && (o.text.empty() != o.words.empty());
+  return !o.list.empty() && (o.texts.empty() != o.words.empty());
 }
 
 // The lemmatiser, loaded from the program's own folder (the build tree), else
@@ -117,18 +124,25 @@ void PrintFolds(Lemmatiser& lib, const Options& o) {
   }
 }
 
-void PrintFrequencies(Lemmatiser& lib, const std::u16string& text, bool ignore_case) {
+// Head words and their frequencies over every text counted.
+struct Frequencies {
   std::unordered_map<std::u16string, std::u16string> folded;  // word -> head word
   std::unordered_map<std::u16string, long> counts;
+};
+
+void CountText(Lemmatiser& lib, const std::u16string& text, bool ignore_case, Frequencies& f) {
   for (std::u16string& w : Words(text)) {
     if (ignore_case) w = UpperCaseLocale(w, kLocale);
-    auto it = folded.find(w);
-    if (it == folded.end()) {
+    auto it = f.folded.find(w);
+    if (it == f.folded.end()) {
       const char16_t* head = lib.HeadWord(w);
-      it = folded.emplace(w, head ? std::u16string(head) : w).first;
+      it = f.folded.emplace(w, head ? std::u16string(head) : w).first;
     }
-    ++counts[it->second];
+    ++f.counts[it->second];
   }
+}
+
+void PrintFrequencies(const std::unordered_map<std::u16string, long>& counts) {
   std::vector<std::pair<std::u16string, long>> rows(counts.begin(), counts.end());
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second > b.second : a.first < b.first;
@@ -141,7 +155,8 @@ void PrintFrequencies(Lemmatiser& lib, const std::u16string& text, bool ignore_c
 int RunLemmaCommand(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: verbex lemma --list FILE [--ignore-case] (WORD... | --text TEXT)\n");
+    std::fprintf(stderr,
+                 "usage: verbex lemma --list FILE [--ignore-case] (WORD... | [INPUT OPTIONS] --text PATH...)\n");
     return 2;
   }
   Lemmatiser lib;
@@ -153,17 +168,26 @@ int RunLemmaCommand(int argc, char** argv) {
     std::fprintf(stderr, "verbex: no lemma list could be read from %s\n", Utf16ToFileName(o.list).c_str());
     return 1;
   }
-  if (o.text.empty()) {
+  if (o.texts.empty()) {
     PrintFolds(lib, o);
     return 0;
   }
+  std::vector<std::u16string> names;
+  int status = cli::GatherTexts(o.texts, o.inputs, names, [](const std::u16string& line) {
+    std::fprintf(stderr, "verbex: %s\n", Utf16ToFileName(line).c_str());
+  }) ? 0 : 1;
+  Frequencies f;
   std::u16string text;
-  if (!cli::ReadTextFile(o.text, text)) {
-    std::fprintf(stderr, "verbex: cannot read %s\n", Utf16ToFileName(o.text).c_str());
-    return 1;
+  for (const std::u16string& name : names) {
+    if (!cli::ReadTextFile(name, text)) {
+      std::fprintf(stderr, "verbex: cannot read %s\n", Utf16ToFileName(name).c_str());
+      status = 1;
+      continue;
+    }
+    CountText(lib, text, o.ignore_case, f);
   }
-  PrintFrequencies(lib, text, o.ignore_case);
-  return 0;
+  PrintFrequencies(f.counts);
+  return status;
 }
 
 }  // namespace vx

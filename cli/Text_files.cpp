@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "cli/Text_inputs.h"
 #include "platform/CodePages.h"
 #include "platform/Exception.h"
 #include "platform/FileStream.h"
@@ -83,11 +84,11 @@ bool TTextFileReader::Open(const std::u16string& path) {
   stream_.reset();
   atEnd_ = true;
   failed_ = false;
-  // Only a regular file: a pipe or device cannot be read from an offset
-  // (nor twice), so it would pass for an empty text.
-  if (!RegularFileExists(path)) return false;
   try {
-    stream_ = std::make_unique<TFileStream>(path, fmOpenRead);
+    // Only a regular file or a member: a pipe or device cannot be read from
+    // an offset (nor twice), so it would pass for an empty text.
+    stream_ = OpenTextStream(path);
+    if (!stream_) return false;
     atEnd_ = false;
     // Enough bytes to see any byte-order mark.
     while (pending_.size() < 3 && FillPending()) {

@@ -9,7 +9,7 @@
 #include "platform/TextEncoding.h"
 
 namespace vx {
-class TFileStream;
+class TStream;
 }
 
 namespace vx::cli {
@@ -27,7 +27,8 @@ class TTextFileReader {
   TTextFileReader(const TTextFileReader&) = delete;
   TTextFileReader& operator=(const TTextFileReader&) = delete;
 
-  // False when the file is no regular file or cannot be opened or read.
+  // False when the file is no regular file or cannot be opened or read. A
+  // zip member named "<archive>.zip/<member>" is read as a file is.
   bool Open(const std::u16string& path);
   TTextEncoding Encoding() const { return encoding_; }
   // Appends the characters of the next block (possibly none) to `text`;
@@ -44,7 +45,7 @@ class TTextFileReader {
   bool WholeFileIsUtf8();
 
   size_t blockBytes_;
-  std::unique_ptr<TFileStream> stream_;
+  std::unique_ptr<TStream> stream_;
   TTextEncoding encoding_ = teAnsi;
   std::string pending_;      // bytes read and not yet decoded
   bool atEnd_ = true;

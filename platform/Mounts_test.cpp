@@ -47,7 +47,8 @@ TEST(Mounts, FindsTheMountOfAPathFromItsTextAlone) {
   EXPECT_EQ(m.FsType, "cifs");
   EXPECT_FALSE(MountOfPath({}, u"/x", m));
   EXPECT_FALSE(MountOfPath(mounts, u"", m));
-  for (const char* t : {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p", "afs"}) EXPECT_TRUE(IsNetworkFileSystemType(t));
+  for (const char* t : {"nfs", "nfs4", "cifs", "smb3", "fuse.sshfs", "9p", "afs"})
+    EXPECT_TRUE(IsNetworkFileSystemType(t));
   for (const char* t : {"ext4", "fuse", "tmpfs", "overlay", "vfat"}) EXPECT_FALSE(IsNetworkFileSystemType(t));
 }
 

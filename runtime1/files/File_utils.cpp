@@ -375,7 +375,8 @@ std::u16string ConvertedUserFolderInFilename(std::u16string_view folder, std::u1
                                              bool toPlaceholder) {
   if (!toPlaceholder) return ConvertedFilenameFromUserDirFName(folder, name);
   if (folder.empty() || !SameDrive(name, folder)) return std::u16string(name);
-  if (name != folder && StartsWithFolder(name, folder)) return user_dir_const + std::u16string(name.substr(folder.size() - 1));
+  if (name != folder && StartsWithFolder(name, folder))
+    return user_dir_const + std::u16string(name.substr(folder.size() - 1));
   std::u16string drive;
   DriveOf(name, drive);
   const std::u16string_view rest = name.substr(drive.size());
@@ -806,8 +807,8 @@ int CompareFilesByName(TStringList& list, int a, int b) {
 int CompareFilesByAccess(TStringList& list, int a, int b) {
   const TFileTimes& x = g_sortTimes->at(list[a]);
   const TFileTimes& y = g_sortTimes->at(list[b]);
-  int c = x.AccessedSeconds != y.AccessedSeconds ? (x.AccessedSeconds < y.AccessedSeconds ? -1 : 1)
-                                                 : (x.AccessedNanos < y.AccessedNanos ? -1 : x.AccessedNanos > y.AccessedNanos);
+  const int64_t xs = x.AccessedSeconds, ys = y.AccessedSeconds;
+  int c = xs != ys ? (xs < ys ? -1 : 1) : (x.AccessedNanos < y.AccessedNanos ? -1 : x.AccessedNanos > y.AccessedNanos);
   return g_sortAscending ? c : -c;
 }
 
@@ -877,8 +878,8 @@ int NumberOfDrives() { return static_cast<int>(DataMounts().size()); }
 
 int NumberOfNetworkDrives() {
   const std::vector<TMountInfo> mounts = DataMounts();
-  return static_cast<int>(
-      std::count_if(mounts.begin(), mounts.end(), [](const TMountInfo& m) { return IsNetworkFileSystemType(m.FsType); }));
+  auto network = [](const TMountInfo& m) { return IsNetworkFileSystemType(m.FsType); };
+  return static_cast<int>(std::count_if(mounts.begin(), mounts.end(), network));
 }
 
 std::u16string AllNetworkDrives() {

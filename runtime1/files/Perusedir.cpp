@@ -244,12 +244,14 @@ void TPeruseDir::EnsureExcludedFoldersHavePathmarks() {
 }
 
 void TPeruseDir::ZipSkipped(std::u16string_view fileName, std::u16string_view message) {
+  fLastProblemFile = fileName;
   fLastProblem = std::u16string(fileName) + u": " + std::u16string(message);
   Log(u"zip problem: " + fLastProblem);
   if (OnZipProblem) OnZipProblem(this);
 }
 
 void TPeruseDir::FolderProblem(std::u16string_view folder) {
+  fLastProblemFile = folder;
   fLastProblem = std::u16string(folder) + u": the folder cannot be read";
   Log(fLastProblem);
   if (OnFolderProblem) OnFolderProblem(std::u16string(folder));
@@ -397,7 +399,8 @@ void TPeruseDir::SearchSubfolders(const std::u16string& folder, const std::u16st
   for (const TWalkEntry& entry : entries) {
     MyYieldProcess();
     if (!fProcessing_files) break;
-    if (!entry.IsFolder || entry.Name[0] == u'.' || (entry.Attr & faHidden) != 0) continue;
+    if (!entry.IsFolder || (!fWalkHiddenFolders && (entry.Name[0] == u'.' || (entry.Attr & faHidden) != 0)))
+      continue;
     const std::u16string full = base + entry.Name;
     if (IsExcludedFolder(full) || !walk.entered.insert({entry.Device, entry.Inode}).second) continue;
     ++fsubdir_counter;

@@ -123,7 +123,8 @@ class VX_EXPORT TPeruseDir {
   // is reported (OnFolderProblem) and gives false.
   bool HandleAllFilesIn(std::u16string_view folder, TMySearchRecList* list);
   // Raises OnFoundDir for every subfolder at any depth that the folder masks
-  // take (never one whose name begins with ".", nor an excluded one).
+  // take (never an excluded one, nor, unless WalkHiddenFolders, one whose
+  // name begins with ".").
   void ProcessAllSubDirectories(std::u16string_view folder);
 
   static bool IsDot_UnderscoreFile(std::u16string_view name);
@@ -148,6 +149,13 @@ class VX_EXPORT TPeruseDir {
   // The text of the last problem reported through OnZipProblem or
   // OnFolderProblem: the file or folder, ": ", and what went wrong.
   const std::u16string& LastZipProblem() const { return fLastProblem; }
+  // The archive or folder of that problem.
+  const std::u16string& LastProblemFile() const { return fLastProblemFile; }
+
+  // Off after construction. On, the subfolder walk enters folders whose
+  // names begin with "." too (for hosts that show hidden files).
+  bool WalkHiddenFolders() const { return fWalkHiddenFolders; }
+  void SetWalkHiddenFolders(bool on) { fWalkHiddenFolders = on; }
 
   const TMaskArray& Filemasks() const { return fFilemasks; }
   const TMaskArray& DirExcludeMasks() const { return fDirExcludeMasks; }
@@ -186,7 +194,9 @@ class VX_EXPORT TPeruseDir {
   bool fAcceptHiddenFiles;
   bool fProcessing_files = true;
   bool fExamineZips;
+  bool fWalkHiddenFolders = false;
   std::u16string fLastProblem;
+  std::u16string fLastProblemFile;
 };
 
 // One folder's chosen files, with a sort order and three numbers the host

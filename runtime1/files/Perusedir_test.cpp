@@ -266,8 +266,7 @@ class PeruseDirWalk : public TempFolderTest {
     walker.OnFoundDir = take;
     walker.OnZipProblem = [&](void* sender) {
       EXPECT_EQ(sender, &walker);
-      const std::u16string& p = walker.LastZipProblem();
-      found.problems.insert("P " + Utf16ToFileName(p.substr(0, p.find(u": "))));
+      found.problems.insert("P " + Utf16ToFileName(walker.LastProblemFile()));
     };
     take(Root());
     walker.ProcessAllSubDirectories(Root());

@@ -53,7 +53,7 @@ bool Examine(int dirFd, const char* name, TWalkEntry& entry) {
 }  // namespace
 
 TListOutcome ListFolderEntries(std::u16string_view folder, const TWalkNameFilter& wanted,
-                               std::vector<TWalkEntry>& entries) {
+                               std::vector<TWalkEntry>& entries, TListWhat what) {
   if (folder.empty()) return lo_absent;
   const int fd = ::open(ToSystemPath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? lo_absent : lo_unreadable;
@@ -68,10 +68,11 @@ TListOutcome ListFolderEntries(std::u16string_view folder, const TWalkNameFilter
     if (e == nullptr) return errno == 0 ? lo_listed : lo_unreadable;
     const std::string_view raw(e->d_name);
     if (raw == "." || raw == ".." || NeverWalked(e->d_type)) continue;
+    if (what == lw_folders && e->d_type == DT_REG) continue;
     TWalkEntry entry;
     entry.Name = FileNameToUtf16(raw);
     if (wanted && !wanted(entry.Name)) continue;
-    if (Examine(fd, e->d_name, entry)) entries.push_back(std::move(entry));
+    if (Examine(fd, e->d_name, entry) && (what != lw_folders || entry.IsFolder)) entries.push_back(std::move(entry));
   }
 }
 

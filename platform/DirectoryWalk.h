@@ -40,10 +40,17 @@ enum TListOutcome : uint8_t {
 // Decides from the bare name whether an entry is wanted.
 using TWalkNameFilter = std::function<bool(std::u16string_view name)>;
 
+enum TListWhat : uint8_t {
+  lw_files_and_folders,
+  // Folders only: entries that the system's listing already marks as
+  // regular files are passed over without a status call.
+  lw_folders,
+};
+
 // Appends the wanted entries of `folder` to `entries`, in the system's
 // order, without "." and "..". An empty filter wants every entry.
 VX_EXPORT TListOutcome ListFolderEntries(std::u16string_view folder, const TWalkNameFilter& wanted,
-                                         std::vector<TWalkEntry>& entries);
+                                         std::vector<TWalkEntry>& entries, TListWhat what = lw_files_and_folders);
 
 // The identity of a folder (links followed); false when it is not one.
 VX_EXPORT bool FolderIdentity(std::u16string_view folder, uint64_t& device, uint64_t& inode);

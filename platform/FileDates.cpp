@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/Files.h"
@@ -27,6 +28,15 @@ bool SetFileModifiedTime(std::u16string_view path, int64_t seconds, int32_t nano
   times[1].tv_sec = static_cast<time_t>(seconds);
   times[1].tv_nsec = nanos;
   return ::utimensat(AT_FDCWD, ToSystemPath(path).c_str(), times, 0) == 0;
+}
+
+void PinLocalTimeZone() {
+  static const bool pinned = [] {
+    if (std::getenv("TZ") == nullptr) ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
+    return true;
+  }();
+  (void)pinned;
 }
 
 bool UnixToLocalTime(int64_t seconds, TLocalTime& local) {

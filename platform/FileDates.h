@@ -23,6 +23,13 @@ VX_EXPORT bool GetFileTimes(std::u16string_view path, TFileTimes& times);
 // Sets the last-change time, leaving the last-access time as it is.
 VX_EXPORT bool SetFileModifiedTime(std::u16string_view path, int64_t seconds, int32_t nanos = 0);
 
+// With TZ unset, glibc looks at /etc/localtime again on every mktime (a
+// status call each time, one per member when libzip reads an archive's
+// dates). Once per process, an unset TZ is set to ":/etc/localtime", which
+// names that same zone, so the zone is read once. Call it while the process
+// has one thread, as everything here does.
+VX_EXPORT void PinLocalTimeZone();
+
 // A local calendar date and time of day.
 struct TLocalTime {
   int Year = 0, Month = 0, Day = 0;

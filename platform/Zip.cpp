@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/CodePages.h"
+#include "platform/FileDates.h"
 #include "platform/TextEncoding.h"
 #include "platform/UString.h"
 
@@ -74,15 +75,23 @@ struct TZipArchive::Impl {
   bool EntryName(zip_uint64_t i, std::u16string& name) {
     const char* raw = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
     if (raw == nullptr) return false;
-    std::string rawName(raw);
+    const std::string_view rawName(raw);
+    // ASCII reads the same in every encoding: no need to ask libzip.
+    if (!HasHighByte(rawName)) {
+      name = Utf8ToUtf16(rawName);
+      return true;
+    }
+    const std::string copy(rawName);  // the next call may reuse libzip's buffer
     const char* strict = zip_get_name(archive, i, ZIP_FL_ENC_STRICT);
-    name = DecodeStoredText(rawName, strict != nullptr && rawName == strict);
+    name = DecodeStoredText(copy, strict != nullptr && copy == strict);
     return true;
   }
 
   bool List() {
     zip_int64_t n = zip_get_num_entries(archive, 0);
     if (n < 0) return Fail(u"zip: cannot count the members");
+    // libzip has read every entry already, so the count is backed by data.
+    members.reserve(static_cast<size_t>(n));
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(n); ++i) {
       TZipMember m;
       if (!EntryName(i, m.Name)) return Fail(u"zip: unreadable member name");
@@ -92,7 +101,7 @@ struct TZipArchive::Impl {
       }
       zip_stat_t st;
       zip_stat_init(&st);
-      if (zip_stat_index(archive, i, 0, &st) != 0) return Fail(LibzipMessage(zip_get_error(archive)));
+      if (zip_stat_index(archive, i, ZIP_FL_ENC_RAW, &st) != 0) return Fail(LibzipMessage(zip_get_error(archive)));
       m.Index = i;
       m.Size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
       m.CompressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
@@ -152,11 +161,12 @@ TZipArchive::TZipArchive() : impl_(std::make_unique<Impl>()) {}
 
 TZipArchive::~TZipArchive() { Close(); }
 
-bool TZipArchive::Open(std::u16string_view fileName) {
+bool TZipArchive::Open(std::u16string_view fileName, TOpenFor openFor) {
   Close();
+  PinLocalTimeZone();
   int code = 0;
   std::string path = Utf16ToFileName(fileName);
-  zip_t* za = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  zip_t* za = zip_open(path.c_str(), openFor == zo_reading ? ZIP_RDONLY | ZIP_CHECKCONS : ZIP_RDONLY, &code);
   if (za == nullptr) {
     zip_error_t err;
     zip_error_init_with_code(&err, code);

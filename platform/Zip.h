@@ -38,9 +38,15 @@ class VX_EXPORT TZipArchive {
   TZipArchive(const TZipArchive&) = delete;
   TZipArchive& operator=(const TZipArchive&) = delete;
 
+  // What an archive is opened for: reading also checks every member's local
+  // header against the central directory, which costs a seek and a read per
+  // member; listing trusts the central directory alone (a member that does
+  // not match it fails when it is read).
+  enum TOpenFor : uint8_t { zo_reading, zo_listing };
+
   // Opens the archive read-only (closing any archive opened before). False
   // with ErrorMessage() set when the file is missing or not a sound archive.
-  bool Open(std::u16string_view fileName);
+  bool Open(std::u16string_view fileName, TOpenFor openFor = zo_reading);
   void Close();
   bool IsOpen() const;
 

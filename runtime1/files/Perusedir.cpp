@@ -260,7 +260,7 @@ void TPeruseDir::FolderProblem(std::u16string_view folder) {
 void TPeruseDir::AddAZip(TMySearchRecList* list, std::u16string_view folder, std::u16string_view archiveName) {
   const std::u16string full = std::u16string(folder) + std::u16string(archiveName);
   TZipArchive zip;
-  if (!zip.Open(full)) {
+  if (!zip.Open(full, TZipArchive::zo_listing)) {
     ZipSkipped(full, zip.ErrorMessage());
     return;
   }
@@ -392,8 +392,8 @@ bool TPeruseDir::HandleAllFilesIn(std::u16string_view folder, TMySearchRecList* 
 void TPeruseDir::SearchSubfolders(const std::u16string& folder, const std::u16string& mask, Walk& walk) {
   MyYieldProcess();
   std::vector<TWalkEntry> entries;
-  const TListOutcome outcome =
-      ListFolderEntries(folder, [&](std::u16string_view name) { return MatchesWildcard(name, mask); }, entries);
+  const TListOutcome outcome = ListFolderEntries(
+      folder, [&](std::u16string_view name) { return MatchesWildcard(name, mask); }, entries, lw_folders);
   if (outcome == lo_unreadable) FolderProblem(folder);
   const std::u16string base = IncludeTrailingPathDelimiter(folder);
   for (const TWalkEntry& entry : entries) {

@@ -68,11 +68,16 @@ TListOutcome ListFolderEntries(std::u16string_view folder, const TWalkNameFilter
     if (e == nullptr) return errno == 0 ? lo_listed : lo_unreadable;
     const std::string_view raw(e->d_name);
     if (raw == "." || raw == ".." || NeverWalked(e->d_type)) continue;
-    if (what == lw_folders && e->d_type == DT_REG) continue;
+    // A link or an entry of unknown kind may lead to a folder.
+    const bool maybeFolder = e->d_type == DT_DIR || e->d_type == DT_LNK || e->d_type == DT_UNKNOWN;
+    if (what == lw_folders && !maybeFolder) continue;
     TWalkEntry entry;
     entry.Name = FileNameToUtf16(raw);
-    if (wanted && !wanted(entry.Name)) continue;
-    if (Examine(fd, e->d_name, entry) && (what != lw_folders || entry.IsFolder)) entries.push_back(std::move(entry));
+    const bool nameWanted = !wanted || wanted(entry.Name);
+    if (!nameWanted && !(what == lw_wanted_and_folders && maybeFolder)) continue;
+    if (!Examine(fd, e->d_name, entry)) continue;
+    if ((what == lw_folders || (what == lw_wanted_and_folders && !nameWanted)) && !entry.IsFolder) continue;
+    entries.push_back(std::move(entry));
   }
 }
 

@@ -45,6 +45,9 @@ enum TListWhat : uint8_t {
   // Folders only: entries that the system's listing already marks as
   // regular files are passed over without a status call.
   lw_folders,
+  // The entries the filter wants, and every folder whatever its name (so
+  // that one listing serves a folder's files and its subfolders).
+  lw_wanted_and_folders,
 };
 
 // Appends the wanted entries of `folder` to `entries`, in the system's

@@ -375,10 +375,15 @@ bool TPeruseDir::HandleAllFilesIn(std::u16string_view folder, TMySearchRecList* 
       return false;
     };
     std::vector<TWalkEntry> entries;
-    if (ListFolderEntries(folder, wanted, entries) == lo_unreadable) {
+    fListedFolder.clear();
+    if (ListFolderEntries(folder, wanted, entries, lw_wanted_and_folders) == lo_unreadable) {
       FolderProblem(folder);
       return false;
     }
+    fListedSubfolders.clear();
+    for (const TWalkEntry& e : entries)
+      if (e.IsFolder) fListedSubfolders.push_back(e);
+    fListedFolder = ExcludeTrailingPathDelimiter(folder);
     if (fExamineZips) ZipPass(folder, entries, list);
     return FilePass(entries, list);
   } catch (const std::exception& e) {
@@ -392,9 +397,16 @@ bool TPeruseDir::HandleAllFilesIn(std::u16string_view folder, TMySearchRecList* 
 void TPeruseDir::SearchSubfolders(const std::u16string& folder, const std::u16string& mask, Walk& walk) {
   MyYieldProcess();
   std::vector<TWalkEntry> entries;
-  const TListOutcome outcome = ListFolderEntries(
-      folder, [&](std::u16string_view name) { return MatchesWildcard(name, mask); }, entries, lw_folders);
-  if (outcome == lo_unreadable) FolderProblem(folder);
+  auto taken = [&](std::u16string_view name) { return MatchesWildcard(name, mask); };
+  if (!fListedFolder.empty() && fListedFolder == ExcludeTrailingPathDelimiter(folder)) {
+    // The host has just had this folder's files: its subfolders were seen then.
+    for (TWalkEntry& e : fListedSubfolders)
+      if (taken(e.Name)) entries.push_back(std::move(e));
+    fListedFolder.clear();
+    fListedSubfolders.clear();
+  } else if (ListFolderEntries(folder, taken, entries, lw_folders) == lo_unreadable) {
+    FolderProblem(folder);
+  }
   const std::u16string base = IncludeTrailingPathDelimiter(folder);
   for (const TWalkEntry& entry : entries) {
     MyYieldProcess();

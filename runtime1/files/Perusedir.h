@@ -195,6 +195,10 @@ class VX_EXPORT TPeruseDir {
   bool fProcessing_files = true;
   bool fExamineZips;
   bool fWalkHiddenFolders = false;
+  // The subfolders that the last HandleAllFilesIn saw, kept for the
+  // subfolder walk that usually follows it on the same folder.
+  std::u16string fListedFolder;
+  std::vector<TWalkEntry> fListedSubfolders;
   std::u16string fLastProblem;
   std::u16string fLastProblemFile;
 };

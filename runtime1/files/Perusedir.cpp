@@ -441,7 +441,9 @@ bool TFolderful::FillList(TPeruseDir& walker) { return walker.HandleAllFilesIn(f
 
 int TFolderful::Count() const { return fProcessing_files && fThisList ? fThisList->Count() : 0; }
 
-bool TFolderful::Has(int i) const { return fThisList && i < fThisList->Count(); }
+// A negative index is the caller's error; it is answered as a missing file
+// (so that a rename can never reach the folder itself).
+bool TFolderful::Has(int i) const { return fThisList && i >= 0 && i < fThisList->Count(); }
 
 void TFolderful::SetCurrentSort(TMySearchRecSort order) {
   if (fThisList) fThisList->SetSort(order);

@@ -219,6 +219,8 @@ TEST_F(FolderfulTest, AccessorsRenameAndSwitchingOff) {
   folder.fSetAFullName(0, Path("new.txt"));
   EXPECT_EQ(folder.fGetAShortName(0), u"new.txt");
   EXPECT_EQ(ReadBytes("new.txt"), "x");
+  EXPECT_THROW(folder.fSetAFullName(-1, Path("elsewhere")), Exception);
+  EXPECT_TRUE(std::filesystem::is_directory(dir_));
   try {
     folder.fSetAFullName(1, Path("member.txt"));
     ADD_FAILURE() << "renaming a member must fail";
@@ -378,6 +380,16 @@ TEST_F(PeruseDirWalk, TheHostsEventsDecideAndMayStopTheWalk) {
   TMySearchRecList list;
   EXPECT_TRUE(picky.HandleAllFilesIn(root, &list));
   EXPECT_EQ(list.Count(), 5);
+
+  // A folder that cannot be opened (a link that loops on itself) is
+  // reported, not taken for an empty one.
+  std::filesystem::create_symlink("self", dir_ / "self");
+  TPeruseDir reporting(u"*.txt", u"*", u"*", u"", u"", true, false, false, false, false);
+  std::u16string reported;
+  reporting.OnFolderProblem = [&](const std::u16string& folder) { reported = folder; };
+  EXPECT_FALSE(reporting.HandleAllFilesIn(Path("self"), nullptr));
+  EXPECT_EQ(reported, Path("self"));
+  EXPECT_EQ(reporting.LastProblemFile(), Path("self"));
 
   TPeruseDir failing(u"*.txt", u"*", u"*", u"", u"", true, false, false, false, false);
   failing.OnCheckFileAcceptable = [](TMySearchRec, bool) -> bool { throw Exception(u"host failure"); };

@@ -16,7 +16,9 @@ nothing else. It makes, in a temporary folder, once:
 
 Then it times each command on the same input in this one run, as a whole
 process from start to exit, after one untimed run that warms the caches;
-best of --runs, interleaved so that the machine's load falls on both alike:
+best of --runs, interleaved so that the machine's load falls on both alike.
+Two figures each: the wall time, and the processor time (user + system) the
+process used, which a busy machine disturbs far less:
 
   walk:  Walk_list_bench walk ROOT '*.txt'       find ROOT -iname '*.txt'
                                                  find ROOT -iname '*.txt' -printf '%s %T@ %p\n'
@@ -26,10 +28,11 @@ The walker reads each found file's size and date (a status call per file),
 which a bare `find -iname` never needs; the second find does the same work.
 
 Both sides of a pair must print the same set of names. It prints a table of
-times and each of ours divided by the peer's (below 1: ours is faster).
+the times and each of ours divided by the peer's (below 1: ours is faster).
 """
 import argparse
 import os
+import resource
 import shlex
 import shutil
 import subprocess
@@ -55,13 +58,20 @@ def make_zip(path, members):
             z.writestr("corpus/part%02d/chapter%03d/text%06d.txt" % (i % 17, i % 131, i), b"")
 
 
+def cpu_of_children():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def run(command):
+    """Wall time, processor time and standard output of a shell command."""
+    cpu = cpu_of_children()
     start = time.perf_counter()
     done = subprocess.run(command, shell=True, capture_output=True, env={**os.environ, "LC_ALL": "C.UTF-8"})
     elapsed = time.perf_counter() - start
     if done.returncode != 0:
         sys.exit(f"failed ({done.returncode}): {command}\n{done.stderr.decode(errors='replace')}")
-    return elapsed, done.stdout
+    return (elapsed, cpu_of_children() - cpu), done.stdout
 
 
 def names(out, fields=1):
@@ -74,12 +84,12 @@ def compare(label, ours, peer, runs, peer_fields=1):
     names_ours, names_peer = names(out_ours), names(out_peer, peer_fields)
     if names_ours != names_peer:
         sys.exit(f"{label}: the names differ ({len(names_ours)} against {len(names_peer)})")
-    best_ours = best_peer = None
+    best_ours = best_peer = (float("inf"), float("inf"))
     for _ in range(runs):
         t, _ = run(ours)
-        best_ours = t if best_ours is None else min(best_ours, t)
+        best_ours = tuple(map(min, best_ours, t))
         t, _ = run(peer)
-        best_peer = t if best_peer is None else min(best_peer, t)
+        best_peer = tuple(map(min, best_peer, t))
     return len(names_ours), best_ours, best_peer
 
 
@@ -111,10 +121,11 @@ def main():
         ]
         inputs = {"walk": f"{args.files} files, '*.txt'", "zip": f"{args.members} members"}
     print(f"best of {args.runs} runs, whole processes\n")
-    print("| what | input | names | ours (s) | peer | peer (s) | ours / peer |")
+    print("| what | input | names | ours: wall / cpu (s) | peer | peer: wall / cpu (s) | ours / peer: wall / cpu |")
     print("|---|---|---|---|---|---|---|")
-    for what, peer_name, (count, ours, peer) in rows:
-        print(f"| {what} | {inputs[what]} | {count} | {ours:.4f} | {peer_name} | {peer:.4f} | {ours / peer:.2f} |")
+    for what, peer_name, (count, (ours, ours_cpu), (peer, peer_cpu)) in rows:
+        print(f"| {what} | {inputs[what]} | {count} | {ours:.3f} / {ours_cpu:.3f} | {peer_name} | "
+              f"{peer:.3f} / {peer_cpu:.3f} | {ours / peer:.2f} / {ours_cpu / peer_cpu:.2f} |")
 
 
 if __name__ == "__main__":

@@ -423,6 +423,10 @@ void TPeruseDir::SearchSubfolders(const std::u16string& folder, const std::u16st
 }
 
 void TPeruseDir::ProcessAllSubDirectories(std::u16string_view folder) {
+  // The starting folder is listed afresh, however long ago its files were
+  // taken; inside the walk the listing a host has just made is reused.
+  fListedFolder.clear();
+  fListedSubfolders.clear();
   uint64_t device = 0, inode = 0;
   const std::u16string root = ExcludeTrailingPathDelimiter(folder);
   for (const std::u16string& mask : fDirmasks) {

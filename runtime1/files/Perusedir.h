@@ -196,7 +196,8 @@ class VX_EXPORT TPeruseDir {
   bool fExamineZips;
   bool fWalkHiddenFolders = false;
   // The subfolders that the last HandleAllFilesIn saw, kept for the
-  // subfolder walk that usually follows it on the same folder.
+  // subfolder walk that follows it on the same folder when a host takes each
+  // folder's files from OnFoundDir.
   std::u16string fListedFolder;
   std::vector<TWalkEntry> fListedSubfolders;
   std::u16string fLastProblem;

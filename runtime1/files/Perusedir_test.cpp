@@ -407,6 +407,21 @@ TEST_F(PeruseDirWalk, TheHostsEventsDecideAndMayStopTheWalk) {
   EXPECT_EQ(list.Count(), 3);
 }
 
+TEST_F(PeruseDirWalk, SubfolderWalkSeesFoldersMadeAfterTheFilesWereTaken) {
+  Touch("a/x.txt");
+  const std::u16string root = FileNameToUtf16(dir_.string());
+  TPeruseDir walker(u"*.txt", u"*", u"*", u"", u"", true, false, false, false, false);
+  walker.HandleAllFilesIn(root, nullptr);
+  std::filesystem::create_directories(dir_ / "b" / "c");
+  std::set<std::u16string> found;
+  walker.OnFoundDir = [&](const std::u16string& folder) {
+    found.insert(folder);
+    walker.HandleAllFilesIn(folder, nullptr);  // as hosts do; the walk then reuses that listing
+  };
+  walker.ProcessAllSubDirectories(root);
+  EXPECT_EQ(found, (std::set<std::u16string>{Path("a"), Path("b"), Path("b/c")}));
+}
+
 TEST_F(PeruseDirWalk, DatesInTwoSecondStepsAndNothingBefore1980) {
   Touch("old.txt");
   Touch("new.txt");

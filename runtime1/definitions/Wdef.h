@@ -987,8 +987,10 @@ VX_EXPORT extern TIgnore_tag_type Global_Blank_ignoreTags;
 VX_EXPORT extern std::array<char, 256> Global_arrchar255;
 VX_EXPORT extern std::array<char16_t, 256> Global_arrchar255W;
 VX_EXPORT extern int32_t Global_MessageHelpCtx;
-// The host's help handler: (command, data, call help) -> handled.
-using THelpEvent = std::function<bool(uint16_t command, intptr_t data, bool& callHelp)>;
+// The host's help handler, the click event of every message box's Help
+// button (the sender is the button); it opens the topic that the box left in
+// Global_MessageHelpCtx.
+using THelpEvent = std::function<void(void* Sender)>;
 VX_EXPORT extern THelpEvent Global_HelpProc;
 
 // Type entries: one 32-bit word per scanned word. Bit 31 ends a text, bit 30

@@ -529,13 +529,15 @@ TEST_F(CatalogueTest, FilesPresentOnDiskCountsOrSaysNone) {
   }
 }
 
-TEST_F(CatalogueTest, FailedToFindAsksForAFileWhenTheNameIsBlank) {
+TEST_F(CatalogueTest, TextsThatDependOnTheirArguments) {
   for (const S name : {u"", u"   "}) {
     FailedToFind(owner_, name);
     EXPECT_EQ(Last().request.message, u"No file specified, please choose one");
   }
   FailedToFind(owner_, u" a ");
   EXPECT_EQ(Last().request.message, u"Couldn't find file called  a ");
+  FailedToInstall(owner_, 7, true);
+  EXPECT_EQ(Last().request.message, u"Failed to install (code=7; reason: install place OK)");
 }
 
 TEST_F(CatalogueTest, ChoosingTextsMarksTheQuestionAsked) {

@@ -25,9 +25,9 @@
 
 namespace vx {
 
+// No signals of its own, so no meta-object: the library exports only what
+// this header names.
 class VX_EXPORT TQtMessageDialog : public QDialog {
-  Q_OBJECT
-
  public:
   // Laid out at once, at a fixed size. The dialog becomes a child of `owner`
   // (when there is one), which deletes it if it is still there.

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 // Runs `act` on the message dialog once it is on screen; `act` must end it.
 void WhenShown(std::function<void(TQtMessageDialog&)> act, int triesLeft = 200) {
   QTimer::singleShot(5, [act, triesLeft] {
-    auto* dialog = qobject_cast<TQtMessageDialog*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<TQtMessageDialog*>(QApplication::activeModalWidget());
     if (dialog && dialog->isVisible()) return act(*dialog);
     if (triesLeft > 0) return WhenShown(act, triesLeft - 1);
     ADD_FAILURE() << "no message dialog appeared";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/Locales.h"
+#include "platform/UString.h"
 
 namespace vx {
 namespace {
@@ -66,6 +69,75 @@ TEST(CaseMapping, EveryUnitKeepsItsLength) {
     bool surrogate = c >= 0xD800 && c < 0xE000;
     ASSERT_EQ(surrogate, u >= 0xD800 && u < 0xE000) << c;
     ASSERT_EQ(surrogate, l >= 0xD800 && l < 0xE000) << c;
+  }
+}
+
+// The unit-by-unit mapping through the table: a high surrogate followed by a
+// low one maps as a pair (a two-unit string never reaches the block path).
+std::u16string UnitByUnit(std::u16string_view s, bool upper, uint32_t lcid) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1])) {
+      const std::u16string_view pair = s.substr(i++, 2);
+      out += upper ? UpperCaseLocale(pair, lcid) : LowerCaseLocale(pair, lcid);
+    } else {
+      out += upper ? UpperChar(s[i], lcid) : LowerChar(s[i], lcid);
+    }
+  }
+  return out;
+}
+
+// Empty when equal, else where and how the texts first differ (the texts
+// here are long: printing them whole would bury the difference).
+std::string FirstDifference(const std::u16string& got, const std::u16string& expected) {
+  if (got == expected) return "";
+  size_t i = 0;
+  while (i < got.size() && i < expected.size() && got[i] == expected[i]) ++i;
+  const auto unit = [](const std::u16string& s, size_t at) { return at < s.size() ? int{s[at]} : -1; };
+  return "at " + std::to_string(i) + " of " + std::to_string(expected.size()) + ": got " +
+         std::to_string(unit(got, i)) + ", expected " + std::to_string(unit(expected, i)) + " (source unit before: " +
+         std::to_string(i > 0 ? unit(expected, i - 1) : -1) + ")";
+}
+
+void ExpectEveryFormAgrees(const std::u16string& s, uint32_t lcid) {
+  for (const bool upper : {true, false}) {
+    SCOPED_TRACE(std::to_string(lcid) + (upper ? " upper" : " lower"));
+    const std::u16string expected = UnitByUnit(s, upper, lcid);
+    ASSERT_EQ(FirstDifference(upper ? UpperCaseLocale(s, lcid) : LowerCaseLocale(s, lcid), expected), "");
+    std::u16string inPlace = s;
+    upper ? UpperCaseInPlace(inPlace, lcid) : LowerCaseInPlace(inPlace, lcid);
+    ASSERT_EQ(FirstDifference(inPlace, expected), "");
+    if (s.find(u'\0') != std::u16string::npos) continue;
+    std::u16string buffer = s;
+    upper ? UpperCaseInPlace(buffer.data(), lcid) : LowerCaseInPlace(buffer.data(), lcid);
+    ASSERT_EQ(FirstDifference(buffer, expected), "");
+  }
+}
+
+// Blocks of ASCII and Latin-1 text take a faster path than other text. Every
+// BMP unit, in each lane of such a block, maps as the table maps it alone.
+TEST(CaseMapping, BlocksMapEveryUnitAsTheTableDoes) {
+  const std::u16string filler = u"aZ\u00E9\u00C9 iIq";
+  std::u16string text;
+  for (uint32_t c = 0; c < 0x10000; ++c) {
+    std::u16string block = filler;
+    block[(3 * c) % 8] = static_cast<char16_t>(c);  // never next to the previous block's unit
+    text += block;
+  }
+  for (const uint32_t lcid : {kLocaleEnglishUS, kTurkish}) ExpectEveryFormAgrees(text, lcid);
+}
+
+// Random texts mixing ASCII, Latin-1, other letters, surrogate pairs (split
+// by blocks and by the copy's steps) and lone surrogates.
+TEST(CaseMapping, RandomTextsMapAsUnitByUnit) {
+  const std::u16string pool =
+      u"aAzZiI\u0131\u0130 \u00B5\u00DF\u00E0\u00C0\u00F7\u00D7\u00FE\u00DE\u00FF\u00AA\u0416\u03A3\u01C5"
+      u"\xD801\xDC00\xDC28\xD800\xDFFF\xDBFF";
+  std::mt19937 random(15);
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string s(std::uniform_int_distribution<size_t>(0, round < 2900 ? 40 : 9000)(random), u' ');
+    for (char16_t& c : s) c = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)];
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryFormAgrees(s, round % 2 ? kTurkish : kLocaleEnglishUS));
   }
 }
 

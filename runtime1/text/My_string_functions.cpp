@@ -6,6 +6,10 @@
 #include <random>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/CaseMapping.h"
 #include "platform/CharCategory.h"
 #include "platform/CharTypes.h"
@@ -158,6 +162,57 @@ void StableSortList(TStringList& list, const std::function<bool(const std::u16st
   for (Entry& e : entries) list.AddObject(e.text, e.object);
 }
 
+// Finds the first of up to N units (a shorter set repeats its first unit),
+// eight units to a compare where SSE2 is there: long texts are split and
+// cleaned at the speed of memory rather than of a loop per unit.
+template <size_t N>
+class UnitFinder {
+ public:
+  // `units` holds 1 to N units.
+  explicit UnitFinder(std::u16string_view units) {
+    for (size_t k = 0; k < N; ++k) units_[k] = units[k < units.size() ? k : 0];
+#ifdef __SSE2__
+    for (size_t k = 0; k < N; ++k) splats_[k] = _mm_set1_epi16(static_cast<short>(units_[k]));
+#endif
+  }
+
+  bool Has(char16_t c) const {
+    for (char16_t u : units_)
+      if (c == u) return true;
+    return false;
+  }
+
+  // The first position at or after `from` that holds one of the units, or npos.
+  size_t Find(std::u16string_view s, size_t from) const {
+    size_t i = from;
+#ifdef __SSE2__
+    for (; i + 16 <= s.size(); i += 16) {
+      const unsigned low = HitMask(s.data() + i);
+      const unsigned high = HitMask(s.data() + i + 8);
+      if ((low | high) != 0) return i + static_cast<unsigned>(__builtin_ctz(low | high)) / 2;
+    }
+    for (; i + 8 <= s.size(); i += 8)
+      if (const unsigned mask = HitMask(s.data() + i); mask != 0) return i + static_cast<unsigned>(__builtin_ctz(mask)) / 2;
+#endif
+    for (; i < s.size(); ++i)
+      if (Has(s[i])) return i;
+    return npos;
+  }
+
+ private:
+#ifdef __SSE2__
+  // Two bits per unit that is one of the units.
+  unsigned HitMask(const char16_t* at) const {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i hit = _mm_cmpeq_epi16(v, splats_[0]);
+    for (size_t k = 1; k < N; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, splats_[k]));
+    return static_cast<unsigned>(_mm_movemask_epi8(hit));
+  }
+  __m128i splats_[N];
+#endif
+  char16_t units_[N];
+};
+
 }  // namespace
 
 // ======================= splitting =======================
@@ -165,17 +220,20 @@ void StableSortList(TStringList& list, const std::function<bool(const std::u16st
 int32_t StringToStringList(char16_t separator, std::u16string_view text, TStringList& list) {
   list.Clear();
   if (text.empty()) return 0;
+  const char16_t stopUnits[] = {kQuote, separator};
+  const UnitFinder<2> stops(std::u16string_view(stopUnits, 2));
   std::u16string buffer;
   bool inQuotes = false;
   bool afterQuote = false;
   const size_t n = text.size();
+  const auto count = [&] { return inQuotes ? -list.Count() : list.Count(); };
   for (size_t i = 0; i < n;) {
-    // Copy the run of ordinary characters at once.
-    size_t j = i;
-    while (j < n && text[j] != kQuote && text[j] != separator) ++j;
-    if (j > i && buffer.empty() && j < n && text[j] == separator) {
-      // A whole piece without quotes: no need to gather it first.
+    // The run of ordinary characters, taken at once.
+    const size_t j = std::min(stops.Find(text, i), n);
+    if (j > i && buffer.empty() && (j == n || text[j] == separator)) {
+      // A whole piece without quotes: added straight from the text.
       list.Add(std::u16string(text.substr(i, j - i)));
+      if (j == n) return count();  // the last piece
       afterQuote = false;
       i = j + 1;
       continue;
@@ -202,8 +260,8 @@ int32_t StringToStringList(char16_t separator, std::u16string_view text, TString
     }
     ++i;
   }
-  list.Add(buffer);
-  return inQuotes ? -list.Count() : list.Count();
+  list.Add(std::move(buffer));
+  return count();
 }
 
 std::unique_ptr<TStringList> CommaSeparatedStrings(std::u16string_view text) {
@@ -223,9 +281,10 @@ std::unique_ptr<TStringList> CommaSeparatedStrings(std::u16string_view text) {
 
 std::unique_ptr<TStringList> StringListFromString(char16_t separator, std::u16string_view text) {
   auto list = std::make_unique<TStringList>();
+  const UnitFinder<1> separators(std::u16string_view(&separator, 1));
   size_t start = 0;
   for (;;) {
-    const size_t at = text.find(separator, start);
+    const size_t at = separators.Find(text, start);
     if (at == npos) break;
     list->Add(std::u16string(text.substr(start, at - start)));
     start = at + 1;
@@ -709,20 +768,28 @@ void AppendKept(std::basic_string<CharT>& out, std::basic_string_view<CharT> s, 
   }
 }
 
-// The text without the characters `drop` picks, yielding once per character.
-template <class Drop>
-std::u16string Without(std::u16string_view s, Drop drop) {
+// The text without the units that `set` has (a UnitFinder or a UnitSet),
+// yielding once per character.
+template <class Set>
+std::u16string Without(std::u16string_view s, const Set& set) {
   std::u16string out;
   out.reserve(s.size());
   for (size_t from = 0; from < s.size(); from += kYieldBlock) {
     const size_t to = std::min(s.size(), from + kYieldBlock);
-    AppendKept(out, s, from, to, [&](size_t i) { return drop(s[i]); });
+    const std::u16string_view upTo = s.substr(0, to);
+    for (size_t i = from; i < to;) {
+      const size_t dropped = std::min(set.Find(upTo, i), to);
+      out.append(upTo.substr(i, dropped - i));
+      i = dropped;
+      while (i < to && set.Has(s[i])) ++i;
+    }
     YieldTimes(to - from);
   }
   return out;
 }
 
-// Whether units belong to a small set: a bit per Latin-1 unit, a search for others.
+// Whether units belong to a set of any size: a bit per Latin-1 unit, a
+// search for others.
 class UnitSet {
  public:
   explicit UnitSet(std::u16string_view set) : set_(set) {
@@ -732,6 +799,11 @@ class UnitSet {
   bool Has(char16_t c) const {
     if (c < 256) return (low_[c >> 6] >> (c & 63)) & 1;
     return set_.find(c) != npos;
+  }
+  size_t Find(std::u16string_view s, size_t from) const {
+    for (size_t i = from; i < s.size(); ++i)
+      if (Has(s[i])) return i;
+    return npos;
   }
 
  private:
@@ -749,15 +821,87 @@ size_t LineEndRun(std::u16string_view s, size_t at) {
 // Characters 0..32 and Unicode white space (none of it between 33 and 127).
 bool IsSpaceOrBlank(char16_t c) { return c <= 32 || (c >= 128 && IsWhiteSpaceUnit(c)); }
 
+#ifdef __SSE2__
+// The lanes of v in [first, last], read as signed numbers: a unit from
+// 0x8000 is negative and so never in an ASCII range.
+__m128i InRange(__m128i v, int first, int last) {
+  return _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(static_cast<short>(first - 1))),
+                       _mm_cmplt_epi16(v, _mm_set1_epi16(static_cast<short>(last + 1))));
+}
+#endif
+
+// Finds the first position p >= max(from, 1) where `pair` may hold for
+// (s[p - 1], s[p]), or npos. Pair::Holds(before, unit) and, with SSE2,
+// Pair::Lanes(before, units) (all ones in each lane where Holds may be true)
+// may be wider than the caller's test, which checks what they find; they
+// must never miss a position where it holds.
+template <class Pair>
+size_t FindPair(std::u16string_view s, size_t from, const Pair& pair) {
+  size_t i = std::max<size_t>(from, 1);
+#ifdef __SSE2__
+  for (; i + 8 <= s.size(); i += 8) {
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i - 1));
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(pair.Lanes(before, units))); mask != 0)
+      return i + static_cast<unsigned>(__builtin_ctz(mask)) / 2;
+  }
+#endif
+  for (; i < s.size(); ++i)
+    if (pair.Holds(s[i - 1], s[i])) return i;
+  return npos;
+}
+
+// A blank after a blank.
+struct SecondBlank {
+  bool Holds(char16_t before, char16_t unit) const { return before == u' ' && unit == u' '; }
+#ifdef __SSE2__
+  __m128i Lanes(__m128i before, __m128i units) const {
+    const __m128i blank = _mm_set1_epi16(u' ');
+    return _mm_and_si128(_mm_cmpeq_epi16(before, blank), _mm_cmpeq_epi16(units, blank));
+  }
+#endif
+};
+
+// A unit up to the blank that is not a lone blank: a blank run to rewrite.
+struct BlankRunToRewrite {
+  bool Holds(char16_t before, char16_t unit) const { return UpToBlank(unit) && (unit != u' ' || UpToBlank(before)); }
+#ifdef __SSE2__
+  __m128i Lanes(__m128i before, __m128i units) const {
+    const __m128i notBlank = _mm_xor_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')), _mm_set1_epi16(-1));
+    return _mm_and_si128(InRange(units, 0, 32), _mm_or_si128(notBlank, InRange(before, 0, 32)));
+  }
+#endif
+};
+
+// Punctuation right after white space or a unit up to the blank. The lanes
+// take every unit from 0x80 on both sides, and ASCII units other than
+// letters, digits and blanks for punctuation.
+struct PunctuationAfterBlank {
+  bool Holds(char16_t before, char16_t unit) const { return IsSpaceOrBlank(before) && IsPunctuationUnit(unit); }
+#ifdef __SSE2__
+  __m128i Lanes(__m128i before, __m128i units) const {
+    const __m128i ones = _mm_set1_epi16(-1);
+    const __m128i blankBefore = _mm_xor_si128(InRange(before, 33, 127), ones);
+    const __m128i plain = _mm_or_si128(_mm_or_si128(InRange(units, 0, 32), InRange(units, u'0', u'9')),
+                                       _mm_or_si128(InRange(units, u'A', u'Z'), InRange(units, u'a', u'z')));
+    return _mm_andnot_si128(plain, blankBefore);
+  }
+#endif
+};
+
 }  // namespace
 
 std::u16string StrippedOfChar(std::u16string_view s, char16_t c) {
-  return Without(s, [c](char16_t x) { return x == c; });
+  return Without(s, UnitFinder<1>(std::u16string_view(&c, 1)));
 }
 
 std::u16string StrippedOfChars(std::u16string_view s, std::u16string_view set) {
-  const UnitSet units(set);
-  return Without(s, [&units](char16_t x) { return units.Has(x); });
+  // A few units are compared eight text units at a time; a longer set is
+  // looked up unit by unit.
+  if (set.empty()) return Without(s, UnitSet(set));
+  if (set.size() <= 4) return Without(s, UnitFinder<4>(set));
+  if (set.size() <= 8) return Without(s, UnitFinder<8>(set));
+  return Without(s, UnitSet(set));
 }
 
 std::u16string StrippedOfCommas(std::u16string_view s) {
@@ -777,11 +921,16 @@ std::u16string StrippedOfSingleAmpersands(std::u16string_view s) {
 std::u16string StrippedDoubleSpaces(std::u16string_view s) {
   std::u16string out;
   out.reserve(s.size());
-  const auto second = [&s](size_t i) { return s[i] == u' ' && i > 0 && s[i - 1] == u' '; };
   for (size_t from = 0; from < s.size(); from += kYieldBlock) {
     const size_t to = std::min(s.size(), from + kYieldBlock);
     const size_t before = out.size();
-    AppendKept(out, s, from, to, second);
+    const std::u16string_view upTo = s.substr(0, to);
+    for (size_t i = from; i < to;) {
+      const size_t second = std::min(FindPair(upTo, i, SecondBlank()), to);
+      out.append(upTo.substr(i, second - i));
+      i = second;
+      while (i < to && s[i] == u' ') ++i;  // every further blank of the run
+    }
     YieldTimes(out.size() - before);  // once per character written
   }
   return out;
@@ -799,18 +948,19 @@ bool NextValidCharIsPunctuation(int32_t from, std::u16string_view s) {
 std::u16string StrippedSpacesBeforePunctuation(std::u16string_view s) {
   std::u16string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    size_t j = i;
-    while (j < s.size() && !IsSpaceOrBlank(s[j])) ++j;
-    out.append(s.substr(i, j - i));
-    // A run of blanks and white space: its blanks go when punctuation follows.
-    i = j;
-    while (j < s.size() && IsSpaceOrBlank(s[j])) ++j;
-    const bool drop = j < s.size() && IsPunctuationUnit(s[j]);
-    AppendKept(out, s, i, j, [&](size_t k) { return drop && s[k] == u' '; });
-    i = j;
+  size_t copied = 0;
+  // Only a run of blanks and white space that punctuation ends loses its
+  // blanks; everything else is copied as it stands.
+  for (size_t p = FindPair(s, 1, PunctuationAfterBlank()); p != npos; p = FindPair(s, p + 1, PunctuationAfterBlank())) {
+    if (!IsPunctuationUnit(s[p])) continue;
+    size_t run = p;
+    while (run > copied && IsSpaceOrBlank(s[run - 1])) --run;
+    if (run == p) continue;
+    out.append(s.substr(copied, run - copied));
+    AppendKept(out, s, run, p, [&](size_t k) { return s[k] == u' '; });
+    copied = p;
   }
-  return out;
+  return out.append(s.substr(copied));
 }
 
 std::u16string StrippedSpacesAtLineStarts(std::u16string_view s) {
@@ -829,14 +979,21 @@ std::u16string StripWhiteSpaceAndCRLFW(std::u16string_view s, int32_t max) {
   if (max < 1) return out;
   s = s.substr(0, static_cast<size_t>(max));
   out.reserve(s.size());
+  // A lone blank already is what its run becomes: only other runs are
+  // rewritten. `i` is 0 or just after a run.
   for (size_t i = 0; i < s.size();) {
-    size_t j = i;
-    while (j < s.size() && !UpToBlank(s[j])) ++j;
-    out.append(s.substr(i, j - i));
-    if (j == s.size()) break;
+    const bool firstUnitRewritten = i == 0 && UpToBlank(s[0]) && s[0] != u' ';
+    const size_t found = firstUnitRewritten ? 0 : FindPair(s, i, BlankRunToRewrite());
+    if (found == npos) {
+      out.append(s.substr(i));
+      break;
+    }
+    size_t run = found;
+    while (run > i && UpToBlank(s[run - 1])) --run;
+    out.append(s.substr(i, run - i));
     out += u' ';
-    while (j < s.size() && UpToBlank(s[j])) ++j;
-    i = j;
+    i = found;
+    while (i < s.size() && UpToBlank(s[i])) ++i;
   }
   return out;
 }
@@ -1107,12 +1264,18 @@ std::string AnsiStringReplace(std::string_view s, std::string_view find, std::st
 
 // ======================= case =======================
 
-std::u16string TitleCase(std::u16string_view s, bool everyWord) {
-  std::u16string out = LowerCaseLocale(s, kLocaleInvariant);
-  // Below the digits, between digits and capitals, between capitals and small letters.
-  const auto startsWord = [](char16_t c) { return c <= 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96); };
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (i != 0 && !(everyWord && startsWord(out[i - 1]))) continue;
+namespace {
+
+// Below the digits, between digits and capitals, between capitals and small letters.
+constexpr bool EndsWordForTitle(char16_t c) { return c <= 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 96); }
+
+// Upper-cases each unit of out[from, to) that starts a word (the first unit
+// always, the others after a word end when `everyWord`); a surrogate pair
+// that starts before `to` maps as a whole. Returns where it stopped.
+size_t TitleUnits(std::u16string& out, size_t from, size_t to, bool everyWord) {
+  size_t i = from;
+  for (; i < to; ++i) {
+    if (i != 0 && !(everyWord && EndsWordForTitle(out[i - 1]))) continue;
     if (IsHighSurrogate(out[i]) && i + 1 < out.size() && IsLowSurrogate(out[i + 1])) {
       // A letter outside the BMP: the pair maps as a whole.
       out.replace(i, 2, UpperCaseLocale(std::u16string_view(out).substr(i, 2), kLocaleInvariant));
@@ -1121,6 +1284,37 @@ std::u16string TitleCase(std::u16string_view s, bool everyWord) {
       out[i] = UpperChar(out[i], kLocaleInvariant);
     }
   }
+  return i;
+}
+
+#ifdef __SSE2__
+// TitleUnits for eight units at `at` (at[-1] is the unit before them), for
+// ASCII word starts: small letters become capitals. Refuses (false, nothing
+// changed) when a word starts with a unit from 0x80, which the table maps.
+bool TitleBlock(char16_t* at) {
+  const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+  const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  const __m128i starts =
+      _mm_or_si128(_mm_or_si128(InRange(before, 0, 47), InRange(before, 58, 64)), InRange(before, 91, 96));
+  const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                        _mm_setzero_si128());
+  if (_mm_movemask_epi8(_mm_andnot_si128(ascii, starts)) != 0) return false;
+  const __m128i small = _mm_and_si128(starts, InRange(units, u'a', u'z'));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_sub_epi16(units, _mm_and_si128(small, _mm_set1_epi16(0x20))));
+  return true;
+}
+#endif
+
+}  // namespace
+
+std::u16string TitleCase(std::u16string_view s, bool everyWord) {
+  std::u16string out = LowerCaseLocale(s, kLocaleInvariant);
+  size_t i = TitleUnits(out, 0, std::min<size_t>(out.size(), 1), everyWord);
+  if (!everyWord) return out;
+#ifdef __SSE2__
+  while (i + 8 <= out.size()) i = TitleBlock(out.data() + i) ? i + 8 : TitleUnits(out, i, i + 8, true);
+#endif
+  TitleUnits(out, i, out.size(), true);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/CharTypes.h"
@@ -24,6 +25,7 @@
 #include "runtime1/dates/EnUsSettingsTest.h"
 #include "runtime1/definitions/Wdef.h"
 #include "runtime1/files/Mykpsmall.h"
+#include "runtime1/files/Wingenok.h"
 
 namespace vx {
 namespace {
@@ -746,6 +748,120 @@ TEST(Cleaning, KingJamesBibleAgreesWithPython) {
   TNotifyStringlist lines(nullptr);
   lines.SetTextStr(text);
   EXPECT_EQ(lines.Count(), want["NotifyLines"].second);
+}
+
+// ---- Long texts are scanned eight units at a time; plain loops, one unit
+// at a time, must give the same results at every block boundary. ----
+
+Lines PlainSplitAt(char16_t separator, std::u16string_view text) {
+  Lines pieces(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != separator) {
+      pieces.back() += text[i];
+      continue;
+    }
+    pieces.emplace_back();
+    if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+  }
+  return pieces;
+}
+
+// Quotes flip a flag and end a piece when they close; a separator ends a
+// piece unless a quote came just before it; the last piece always counts.
+std::pair<Lines, int32_t> PlainQuotedSplit(char16_t separator, std::u16string_view text) {
+  if (text.empty()) return {{}, 0};
+  Lines pieces;
+  std::u16string piece;
+  bool inQuotes = false;
+  char16_t previous = 0;
+  for (char16_t c : text) {
+    if (c == u'"') {
+      inQuotes = !inQuotes;
+      if (!inQuotes) pieces.push_back(std::exchange(piece, u""));
+    } else if (c != separator) {
+      piece += c;
+    } else if (previous != u'"') {
+      pieces.push_back(std::exchange(piece, u""));
+    }
+    previous = c;
+  }
+  pieces.push_back(piece);
+  const auto n = static_cast<int32_t>(pieces.size());
+  return {pieces, inQuotes ? -n : n};
+}
+
+std::u16string PlainWithout(std::u16string_view s, std::u16string_view set) {
+  std::u16string out;
+  for (char16_t c : s)
+    if (set.find(c) == std::u16string_view::npos) out += c;
+  return out;
+}
+
+std::u16string PlainTitleCase(std::u16string_view s) {
+  std::u16string out = Lowercase(s);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const char16_t before = i == 0 ? 0 : out[i - 1];
+    if (!(before <= 47 || (before >= 58 && before <= 64) || (before >= 91 && before <= 96))) continue;
+    const size_t units = IsHighSurrogate(out[i]) && i + 1 < out.size() && IsLowSurrogate(out[i + 1]) ? 2 : 1;
+    out.replace(i, units, Uppercase(std::u16string_view(out).substr(i, units)));
+    i += units - 1;
+  }
+  return out;
+}
+
+std::u16string PlainWithoutDoubleSpaces(std::u16string_view s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (!(s[i] == u' ' && i > 0 && s[i - 1] == u' ')) out += s[i];
+  return out;
+}
+
+// Every run of units up to the blank becomes one blank.
+std::u16string PlainBlankRunsToOneBlank(std::u16string_view s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] > 32)
+      out += s[i];
+    else if (i == 0 || s[i - 1] > 32)
+      out += u' ';
+  return out;
+}
+
+std::u16string PlainWithoutSpacesBeforePunctuation(std::u16string_view s) {
+  std::u16string out;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (s[i] != u' ' || !NextValidCharIsPunctuation(static_cast<int32_t>(i + 2), s)) out += s[i];
+  return out;
+}
+
+TEST(Cleaning, FastScansAgreeWithPlainLoopsOnRandomTexts) {
+  // Mostly letters, so that runs cross blocks; then what the routines look
+  // for, Latin-1 and other letters, white space beyond ASCII, punctuation
+  // beyond ASCII and surrogates.
+  const std::u16string common = u"abcdefghZ ";
+  constexpr char16_t kRare[] = u" ,;.\"\t\r\n\0" u"1iI@[`{\u00E9\u00C9\u00B5\u00FF\u00DF\u03A3\u3000\u00A0\u2026\xD801\xDC28\xDC00";
+  const std::u16string rare(kRare, std::size(kRare) - 1);
+  const std::u16string sets[] = {u",", u",;.", u",;.\"Z1 \u00E9", u",;.\"Z1 \u00E9\u3000\xDC28"};
+  std::mt19937 random(15);
+  const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  for (int round = 0; round < 4000; ++round) {
+    const size_t rarity = 2 + pick(30);
+    std::u16string s;
+    for (size_t i = pick(100); i > 0; --i) s += pick(rarity) == 0 ? rare[pick(rare.size())] : common[pick(common.size())];
+    const std::string why = Show(s);
+
+    for (const char16_t separator : {u',', u'\r'}) ASSERT_EQ(LinesOf(*StringListFromString(separator, s)), PlainSplitAt(separator, s)) << why;
+    TStringList list;
+    const int32_t count = StringToStringList(u',', s, list);
+    ASSERT_EQ(std::make_pair(LinesOf(list), count), PlainQuotedSplit(u',', s)) << why;
+    for (const std::u16string& set : sets) ASSERT_EQ(StrippedOfChars(s, set), PlainWithout(s, set)) << why;
+    ASSERT_EQ(StrippedOfChar(s, u'a'), PlainWithout(s, u"a")) << why;
+    ASSERT_EQ(TitleCase(s, true), PlainTitleCase(s)) << why;
+    ASSERT_EQ(StrippedSpacesBeforePunctuation(s), PlainWithoutSpacesBeforePunctuation(s)) << why;
+    ASSERT_EQ(StrippedDoubleSpaces(s), PlainWithoutDoubleSpaces(s)) << why;
+    const size_t max = pick(s.size() + 1) + 1;
+    ASSERT_EQ(StripWhiteSpaceAndCRLFW(s, static_cast<int32_t>(max)), PlainBlankRunsToOneBlank(s.substr(0, max))) << why;
+  }
 }
 
 // ======================= replacing =======================

@@ -187,9 +187,8 @@ class UnitFinder {
     size_t i = from;
 #ifdef __SSE2__
     for (; i + 16 <= s.size(); i += 16) {
-      const unsigned low = HitMask(s.data() + i);
-      const unsigned high = HitMask(s.data() + i + 8);
-      if ((low | high) != 0) return i + static_cast<unsigned>(__builtin_ctz(low | high)) / 2;
+      const unsigned both = HitMask(s.data() + i) | (HitMask(s.data() + i + 8) << 16);
+      if (both != 0) return i + static_cast<unsigned>(__builtin_ctz(both)) / 2;
     }
     for (; i + 8 <= s.size(); i += 8)
       if (const unsigned mask = HitMask(s.data() + i); mask != 0) return i + static_cast<unsigned>(__builtin_ctz(mask)) / 2;

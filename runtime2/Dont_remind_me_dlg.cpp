@@ -9,24 +9,11 @@
 #include "platform/Files.h"
 #include "platform/PrivateTemp.h"
 #include "platform/UString.h"
+#include "runtime1/files/File_utils.h"
 
 namespace vx {
 
 namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The file-name part of a path, without a trailing delimiter, without
-// control characters and without \/:|<>^+=?[]"* (the cleaning that file
-// names made from text get everywhere in the suite).
-std::u16string CleanedFileName(std::u16string_view path) {
-  static constexpr std::u16string_view kBad = u"\\/:|<>^+=?[]\"*";
-  std::u16string out;
-  for (char16_t c : ExtractFileName(ExcludeTrailingPathDelimiter(path)))
-    if (c >= 32 && kBad.find(c) == std::u16string_view::npos) out.push_back(c);
-  return out;
-}
 
 // At most `units` UTF-16 units, one fewer when the cut would split a pair.
 std::u16string_view HeadWithoutSplitPair(std::u16string_view s, size_t units) {
@@ -91,7 +78,7 @@ void TWrapper::WriteMarker(bool ticked) const {
 }
 
 std::u16string DontShowMarkerName(std::u16string_view message) {
-  return CleanedFileName(HeadWithoutSplitPair(message, kDontShowMarkerChars)) + std::u16string(kDontShowMarkerExt);
+  return CleanedUpFilename(HeadWithoutSplitPair(message, kDontShowMarkerChars)) + std::u16string(kDontShowMarkerExt);
 }
 
 // ======================= layout =======================

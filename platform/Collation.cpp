@@ -69,6 +69,35 @@ int CompareStringLocale(uint32_t lcid, bool ignoreCase, std::u16string_view a, s
   return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
+std::string CollationSortKey(uint32_t lcid, bool ignoreCase, std::u16string_view text) {
+  thread_local LastCollator last;
+  lcid = ResolveLCID(lcid);
+  if (!last.collator || last.lcid != lcid || last.ignoreCase != ignoreCase)
+    last = {lcid, ignoreCase, CollatorFor(lcid, ignoreCase)};
+  std::string key(text.size() * 4 + 16, '\0');
+  if (!last.collator) {
+    // No collator at all: the code units, high byte first, order as compare() does.
+    key.clear();
+    for (char16_t c : text) {
+      key += static_cast<char>(c >> 8);
+      key += static_cast<char>(c & 0xFF);
+    }
+    return key;
+  }
+  auto fill = [&] {
+    return ucol_getSortKey(last.collator, DataOf(text), LengthOf(text), reinterpret_cast<uint8_t*>(key.data()),
+                           static_cast<int32_t>(std::min<size_t>(key.size(), std::numeric_limits<int32_t>::max())));
+  };
+  int32_t needed = fill();
+  if (needed > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<size_t>(needed));
+    needed = fill();
+  }
+  // The key ends with a zero byte, which the comparison does not need.
+  key.resize(needed > 0 ? static_cast<size_t>(needed) - 1 : 0);
+  return key;
+}
+
 int LocaleCompareStrings(std::u16string_view a, std::u16string_view b, bool caseSensitive) {
   return CompareStringLocale(0, !caseSensitive, a, b);
 }

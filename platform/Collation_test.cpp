@@ -38,7 +38,15 @@ TEST(Collation, TableOfComparisons) {
   for (const Case& c : cases) {
     EXPECT_EQ(Sign(CompareStringLocale(c.lcid, c.ignoreCase, c.a, c.b)), c.sign) << c.lcid;
     EXPECT_EQ(Sign(CompareStringLocale(c.lcid, c.ignoreCase, c.b, c.a)), -c.sign) << c.lcid;
+    // Sort keys order as the comparison does.
+    const std::string ka = CollationSortKey(c.lcid, c.ignoreCase, c.a);
+    const std::string kb = CollationSortKey(c.lcid, c.ignoreCase, c.b);
+    EXPECT_EQ(Sign(ka.compare(kb)), c.sign) << "keys, " << c.lcid;
   }
+  // A text longer than the first guess at its key's size.
+  const std::u16string longText(300, u'\u4E00');
+  EXPECT_EQ(Sign(CollationSortKey(0x0409, true, longText).compare(CollationSortKey(0x0409, true, longText + u"a"))),
+            Sign(CompareStringLocale(0x0409, true, longText, longText + u"a")));
 }
 
 TEST(Collation, SharedCollatorsAcrossThreads) {

@@ -8,9 +8,12 @@
 #include <limits>
 #include <string>
 
+#include "cli/Concord_lines.h"
+#include "cli/Concordance_file.h"
 #include "cli/Text_files.h"
 #include "cli/Text_inputs.h"
 #include "platform/CharTypes.h"
+#include "platform/DisplayWidth.h"
 #include "platform/Exception.h"
 #include "platform/UString.h"
 #include "runtime1/search/Bare_assemb3.h"
@@ -102,11 +105,19 @@ class TOutput {
   bool failed_ = false;
 };
 
+enum class TColour { automatic, always, never };
+
 struct Options {
   std::u16string search;
   bool caseSensitive = false;
   bool countOnly = false;
   size_t context = kDefaultContext;
+  std::vector<TSortKey> sort;
+  std::u16string contextWords;
+  THorizons horizons;
+  bool kwic = false;
+  TColour colour = TColour::automatic;
+  std::u16string save;
   std::vector<std::u16string> files;
   TInputOptions inputs;
 };
@@ -117,47 +128,111 @@ bool ParseContext(const char* text, size_t& value) {
   return error == std::errc() && at == end && at != text && value <= kMaxContext;
 }
 
+// "L,R": two numbers of words from 0 to kMaxHorizon.
+bool ParseHorizons(std::string_view text, THorizons& h) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  auto number = [](std::string_view t, int32_t& v) {
+    const auto [at, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return error == std::errc() && at == t.data() + t.size() && !t.empty() && v >= 0 && v <= kMaxHorizon;
+  };
+  return number(text.substr(0, comma), h.left) && number(text.substr(comma + 1), h.right);
+}
+
+bool ParseColour(std::string_view text, TColour& c) {
+  if (text == "auto") c = TColour::automatic;
+  else if (text == "always") c = TColour::always;
+  else if (text == "never") c = TColour::never;
+  else return false;
+  return true;
+}
+
+// The options of this command that take a value: true when `arg` is one;
+// `bad` when its value is not good.
+bool TakeValueOption(std::string_view arg, const char* value, Options& o, bool& bad) {
+  if (arg == "--search") o.search = Utf8ToUtf16(value);
+  else if (arg == "--context") bad = !ParseContext(value, o.context);
+  else if (arg == "--sort") bad = !ParseSortKeys(value, o.sort);
+  else if (arg == "--context-words") o.contextWords = Utf8ToUtf16(value);
+  else if (arg == "--horizons") bad = !ParseHorizons(value, o.horizons);
+  else if (arg == "--color" || arg == "--colour") bad = !ParseColour(value, o.colour);
+  else if (arg == "--save") o.save = FileNameToUtf16(value);
+  else return false;
+  return true;
+}
+
 bool ParseOptions(int argc, char** argv, Options& o) {
-  bool searchGiven = false;
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
+    bool bad = false;
     if (optionsEnded || arg.substr(0, 2) != "--") {
       o.files.push_back(FileNameToUtf16(argv[i]));
     } else if (TakeInputOption(argc, argv, i, o.inputs)) {
     } else if (arg == "--") {
       optionsEnded = true;
-    } else if (arg == "--search" && hasValue) {
-      o.search = Utf8ToUtf16(argv[++i]);
-      searchGiven = true;
-    } else if (arg == "--context" && hasValue) {
-      if (!ParseContext(argv[++i], o.context)) return false;
+    } else if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+      // --name=value, as grep users write --color=always
+      const std::string value(arg.substr(eq + 1));
+      if (!TakeValueOption(arg.substr(0, eq), value.c_str(), o, bad) || bad) return false;
+    } else if (i + 1 < argc && TakeValueOption(arg, argv[i + 1], o, bad)) {
+      if (bad) return false;
+      ++i;
     } else if (arg == "--case") {
       o.caseSensitive = true;
     } else if (arg == "--count") {
       o.countOnly = true;
+    } else if (arg == "--kwic") {
+      o.kwic = true;
     } else {
       return false;
     }
   }
-  return searchGiven && !o.files.empty();
+  return !o.search.empty() && !o.files.empty();
 }
 
-// One concordance line: file, 1-based position, left context, hit, right context.
-void PrintLine(TOutput& out, std::string_view file, const TConcordHit& hit, size_t context) {
-  const std::u16string_view text = hit.around;
-  const TConcordSpan s = ConcordSpan(text, static_cast<size_t>(hit.position - hit.aroundStart),
-                                     static_cast<size_t>(hit.length), context);
-  out.Bytes(file);
-  out.Char('\t');
-  out.Number(hit.position + 1);
-  out.Char('\t');
-  out.Text(text.substr(s.leftStart, s.hitStart - s.leftStart));
-  out.Char('\t');
-  out.Text(text.substr(s.hitStart, s.hitEnd - s.hitStart));
-  out.Char('\t');
-  out.Text(text.substr(s.hitEnd, s.rightEnd - s.hitEnd));
+// The hit in colour: grep's own sequences (bold red, then back to normal).
+constexpr std::string_view kColourOn = "\x1b[01;31m";
+constexpr std::string_view kColourOff = "\x1b[m";
+
+struct TPrintStyle {
+  bool kwic = false;
+  bool colour = false;
+  size_t context = kDefaultContext;
+};
+
+void PrintHit(TOutput& out, std::u16string_view hit, bool colour) {
+  if (colour) out.Bytes(kColourOn);
+  out.Text(hit);
+  if (colour) out.Bytes(kColourOff);
+}
+
+// One concordance line. Plain: file, 1-based position, left context, hit,
+// right context, TAB-separated. Aligned: the left context right-aligned in
+// `context` columns, the hit, the right context in as many columns.
+void PrintParts(TOutput& out, const TPrintStyle& style, std::string_view file, int64_t position,
+                std::u16string_view left, std::u16string_view hit, std::u16string_view right) {
+  if (!style.kwic) {
+    out.Bytes(file);
+    out.Char('\t');
+    out.Number(position + 1);
+    out.Char('\t');
+    out.Text(left);
+    out.Char('\t');
+    PrintHit(out, hit, style.colour);
+    out.Char('\t');
+    out.Text(right);
+    out.Char('\n');
+    return;
+  }
+  std::u16string line(left);
+  line += hit;
+  line += right;
+  const TKwicParts parts = KwicParts(line, left.size(), left.size() + hit.size(), style.context);
+  for (size_t k = ShownColumns(parts.left); k < style.context; ++k) out.Char(' ');
+  out.Text(parts.left);
+  PrintHit(out, hit, style.colour);
+  out.Text(parts.right);
   out.Char('\n');
 }
 
@@ -220,24 +295,70 @@ TConcordSpan ConcordSpan(std::u16string_view text, size_t hitStart, size_t hitLe
 
 TConcordancer::TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid, size_t context,
                              size_t pieceUnits)
-    : lcid_(lcid),
-      margin_(2 * context + 2),
-      pieceUnits_(std::max<size_t>(pieceUnits, 2)),
+    : TConcordancer(TConcordSettings{std::u16string(typed), caseSensitive, lcid, context, {}, {}, 0, pieceUnits}) {}
+
+TConcordancer::TConcordancer(const TConcordSettings& settings)
+    : lcid_(settings.lcid),
+      margin_(2 * settings.context + 2),
+      wordMargin_(settings.wordsAround),
+      pieceUnits_(std::max<size_t>(settings.pieceUnits, 2)),
       wholeTexts_(false),
       markLineEnds_(false),
-      items_(std::make_unique<TSearchWordItems>(TIgnore_tag_type{}, lcid, true)),
-      engine_(std::make_unique<TSearchAndDoEngine>(true, true, lcid)) {
-  items_->AddedSearchWords(std::u16string(typed));
-  for (int32_t w = 0; w < items_->Count(); ++w) {
-    if (caseSensitive) {
-      TMySearchFlags flags = items_->GetAFlag(w);
-      flags.Include(myCaseIsSensitive);
-      items_->SetAFlag(w, flags);
-    }
-    if (MayCrossWhiteSpace(items_->GetPtr(w)->search_text)) wholeTexts_ = true;
-    if (HasLineEndCode(items_->GetPtr(w)->search_text)) markLineEnds_ = true;
+      items_(std::make_unique<TSearchWordItems>(TIgnore_tag_type{}, settings.lcid, true)),
+      engine_(std::make_unique<TSearchAndDoEngine>(true, true, settings.lcid)),
+      horizons_(settings.horizons),
+      context_(settings.lcid, settings.caseSensitive) {
+  if (!settings.contextWords.empty()) refusal_ = context_.Add(settings.contextWords);
+  if (refusal_.empty()) AddSearchWords(settings);
+  if (!refusal_.empty()) {
+    items_->Clear();
+    ownContext_.clear();
   }
   hits_.assign(static_cast<size_t>(items_->Count()), 0);
+  anyContext_ = !context_.Empty();
+  for (const auto& own : ownContext_) anyContext_ = anyContext_ || !own.Empty();
+  if (anyContext_)
+    wordMargin_ = std::max(wordMargin_, static_cast<size_t>(std::max(horizons_.left, horizons_.right)));
+}
+
+// Search words proper stay items; words to avoid move to the common context
+// words; a word's own " context:=" words become its own context.
+void TConcordancer::AddSearchWords(const TConcordSettings& settings) {
+  items_->AddedSearchWords(settings.typed);
+  for (int32_t w = 0; w < items_->Count();) {
+    TSearch_word_format_rec& r = *items_->GetPtr(w);
+    refusal_ = UnsupportedForm(r, false);
+    if (!refusal_.empty()) return;
+    if (r.flags.Contains(mySW_To_Avoid)) {
+      context_.AddAvoided(r);
+      items_->ClearOne(w);
+      continue;
+    }
+    if (settings.caseSensitive) r.flags.Include(myCaseIsSensitive);
+    if (MayCrossWhiteSpace(r.search_text)) wholeTexts_ = true;
+    if (HasLineEndCode(r.search_text)) markLineEnds_ = true;
+    ownContext_.emplace_back(settings.lcid, settings.caseSensitive);
+    if (r.has_file_based_context_word) {
+      refusal_ = ownContext_.back().Add(r.sw_context_needed);
+      if (!refusal_.empty()) return;
+    }
+    ++w;
+  }
+}
+
+bool TConcordancer::ContextAccepts(int32_t word, std::u16string_view text, size_t start, size_t end) const {
+  const TContextWords& own = ownContext_[static_cast<size_t>(word)];
+  if (context_.Empty() && own.Empty()) return true;
+  const size_t wordStart = WordStartAt(text, start);
+  const size_t wordEnd = WordEndAt(text, end);
+  const std::u16string_view left =
+      text.substr(0, wordStart).substr(NthWordStartBefore(text, wordStart, static_cast<size_t>(horizons_.left)));
+  size_t rightEnd = NthWordEndAfter(text, wordEnd, static_cast<size_t>(horizons_.right));
+  if (rightEnd == std::u16string_view::npos) rightEnd = text.size();
+  const std::u16string_view right = text.substr(wordEnd, rightEnd - wordEnd);
+  if (context_.AnyIn(true, left, right) || own.AnyIn(true, left, right)) return false;
+  if (!context_.HasWanted() && !own.HasWanted()) return true;
+  return context_.AnyIn(false, left, right) || own.AnyIn(false, left, right);
 }
 
 TConcordancer::~TConcordancer() = default;
@@ -277,6 +398,7 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
       if (text_.size() - from > kMaxPieceUnits + margin_) TooMuchText(path);
       want = text_.size() + pieceUnits_;
     }
+    if (more && wordMargin_ > 0) to = EndWithWordsAfter(reader, path, from, to, more);
     if (to > from) words += SearchPiece(path, text_, textStart, from, to, words, onHit);
     if (!more) {
       // Engine word starts to words: add a first word that has no separator
@@ -285,11 +407,22 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
         words += (firstIsSeparator_ ? 0 : 1) - (lastIsSeparator_ ? 1 : 0);
       return !reader.Failed();
     }
-    const size_t keep = to > margin_ ? to - margin_ : 0;
+    size_t keep = to > margin_ ? to - margin_ : 0;
+    if (wordMargin_ > 0) keep = std::min(keep, NthWordStartBefore(text_, to, wordMargin_));
     text_.erase(0, keep);
     textStart += static_cast<int64_t>(keep);
     from = to - keep;
   }
+}
+
+size_t TConcordancer::EndWithWordsAfter(TTextFileReader& reader, const std::u16string& path, size_t from,
+                                        size_t to, bool& more) {
+  while (more && NthWordEndAfter(text_, to, wordMargin_) == std::u16string_view::npos) {
+    more = reader.ReadMore(text_);
+    if (text_.size() - from > kMaxPieceUnits + margin_) TooMuchText(path);
+  }
+  // The file ended first: the piece takes the rest of it.
+  return more ? to : text_.size();
 }
 
 int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_view text, int64_t textStart,
@@ -319,16 +452,17 @@ int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_vi
   int32_t word = 0;
   int64_t words = 0;
   auto found = [&](TSearchAndDoEngine*, TSearchFound_Rec& r) {
+    auto start = static_cast<size_t>(r.hit_pos_in_characters);
+    size_t exactEnd = start + static_cast<size_t>(r.exact_hit_len);
+    size_t end = start + static_cast<size_t>(r.hit_characters);
+    if (markLineEnds_) {
+      exactEnd = marks_.TextEnd(exactEnd);
+      end = marks_.TextEnd(end);
+      start = marks_.TextIndex(start);
+    }
+    if (anyContext_ && !ContextAccepts(word, text, from + start, from + end)) return false;
     ++hits_[static_cast<size_t>(word)];
     if (onHit) {
-      auto start = static_cast<size_t>(r.hit_pos_in_characters);
-      size_t exactEnd = start + static_cast<size_t>(r.exact_hit_len);
-      size_t end = start + static_cast<size_t>(r.hit_characters);
-      if (markLineEnds_) {
-        exactEnd = marks_.TextEnd(exactEnd);
-        end = marks_.TextEnd(end);
-        start = marks_.TextIndex(start);
-      }
       onHit({word, pieceStart + static_cast<int64_t>(start), static_cast<int32_t>(exactEnd - start),
              static_cast<int32_t>(end - start), wordsBefore + r.count_stats.number[0] - (firstIsSeparator_ ? 1 : 0),
              text, textStart});
@@ -347,37 +481,53 @@ int64_t TConcordancer::SearchPiece(const std::u16string& path, std::u16string_vi
   return words;
 }
 
-int RunConcord(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr,
-                 "usage: verbex concord --search WORDS [--case] [--context N] [--count]\n"
-                 "                      [--mask MASKS] [--recurse] [--exclude MASKS] [--hidden] PATH...\n"
-                 "       (N from 0 to %zu)\n",
-                 kMaxContext);
-    return 2;
+namespace {
+
+// What one run of the command gathers: lines kept for sorting or saving, or
+// printed as they come.
+struct TConcordRun {
+  const Options& options;
+  TPrintStyle style;
+  bool keepLines = false;
+  std::vector<std::string> names;  // the texts, as printed
+  std::vector<std::u16string> paths;
+  std::vector<std::unique_ptr<TConcordLine>> lines;
+};
+
+void TakeHit(TConcordRun& run, TOutput& out, const TConcordHit& hit) {
+  const std::u16string_view text = hit.around;
+  const TConcordSpan s = ConcordSpan(text, static_cast<size_t>(hit.position - hit.aroundStart),
+                                     static_cast<size_t>(hit.length), run.options.context);
+  const std::u16string_view left = text.substr(s.leftStart, s.hitStart - s.leftStart);
+  const std::u16string_view hitText = text.substr(s.hitStart, s.hitEnd - s.hitStart);
+  const std::u16string_view right = text.substr(s.hitEnd, s.rightEnd - s.hitEnd);
+  const auto textIndex = static_cast<int32_t>(run.names.size() - 1);
+  if (!run.keepLines) {
+    PrintParts(out, run.style, run.names.back(), hit.position, left, hitText, right);
+    return;
   }
-  TConcordancer concordancer(o.search, o.caseSensitive, kLocale, o.countOnly ? 0 : o.context);
-  if (concordancer.WordCount() == 0) {
-    std::fprintf(stderr, "verbex: nothing to search for in \"%s\"\n", Utf16ToUtf8(o.search).c_str());
-    return 2;
-  }
-  std::vector<std::u16string> texts;
-  int status = GatherTexts(o.files, o.inputs, texts, [](const std::u16string& line) {
-    std::fprintf(stderr, "verbex: %s\n", Utf16ToFileName(line).c_str());
-  }) ? 0 : 1;
-  TOutput out;
-  int64_t words = 0;
-  for (const std::u16string& text : texts) {
-    const std::string name = Utf16ToFileName(text);
-    const char* file = name.c_str();
-    TConcordHitHandler line;
-    if (!o.countOnly) line = [&](const TConcordHit& hit) { PrintLine(out, file, hit, o.context); };
+  auto line = std::make_unique<TConcordLine>();
+  *line = {textIndex, hit.word, hit.position, hit.wordsBefore, std::u16string(left), std::u16string(hitText),
+           std::u16string(right), static_cast<int64_t>(run.lines.size()), {}};
+  if (!run.options.sort.empty())
+    SetSortKeys(*line, run.options.sort, kLocale, run.options.caseSensitive, hitText,
+                WordsBefore(text, WordStartAt(text, s.hitStart), kSortWordsAround),
+                WordsAfter(text, WordEndAt(text, s.hitEnd), kSortWordsAround));
+  run.lines.push_back(std::move(line));
+}
+
+// Searches every text; 0, or 1 when a text could not be read.
+int SearchTexts(TConcordRun& run, TConcordancer& concordancer, TOutput& out, int64_t& words) {
+  int status = 0;
+  for (const std::u16string& path : run.paths) {
+    run.names.push_back(Utf16ToFileName(path));
+    TConcordHitHandler onHit;
+    if (run.keepLines || !run.options.countOnly) onHit = [&](const TConcordHit& hit) { TakeHit(run, out, hit); };
     int64_t fileWords = 0;
     try {
-      if (!concordancer.SearchFile(text, line, fileWords)) {
+      if (!concordancer.SearchFile(path, onHit, fileWords)) {
         out.Flush();
-        std::fprintf(stderr, "verbex: cannot read %s\n", file);
+        std::fprintf(stderr, "verbex: cannot read %s\n", run.names.back().c_str());
         status = 1;
       }
     } catch (const std::exception& e) {
@@ -387,11 +537,108 @@ int RunConcord(int argc, char** argv) {
     }
     words += fileWords;
   }
+  return status;
+}
+
+int32_t Clamped32(int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v, std::numeric_limits<int32_t>::max())); }
+
+// The settings records of a stored concordance made by this run.
+void FillStoredSettings(const TConcordRun& run, const TConcordancer& c, int64_t words, TStoredConcordance& stored) {
+  const Options& o = run.options;
+  stored.textSettings.language_info.lcid = kLocale;
+  stored.textSettings.language_info.is_32_version = true;
+  stored.textSettings.must_use_Unicode = true;
+  TConcSettingsRec32& s = stored.settings;
+  SetSearchWordField(s.concordance_word, o.search);
+  SetSearchWordField(s.exclusion_word, c.ContextWords().Typed(true));
+  SetSearchWordField(s.concordance_context_word, c.ContextWords().Typed(false));
+  s.entries = s.original_entries = Clamped32(static_cast<int64_t>(run.lines.size()));
+  s.run_words_processed = Clamped32(words);
+  s.context_horizons = {static_cast<int16_t>(o.horizons.left), static_cast<int16_t>(o.horizons.right)};
+  s.with_context = c.ContextWords().HasWanted();
+  s.with_exclusion = !c.ContextWords().Typed(true).empty();
+  s.characters_to_save_on_disk = static_cast<uint16_t>(std::min<size_t>(o.context, 0xFFFF));
+  // Levels without a key of their own keep the order of the texts.
+  s.Treblesort = {cs_byte_position, cs_byte_position, cs_byte_position};
+  for (size_t k = 0; k < 3; ++k) {
+    if (k < o.sort.size()) s.Treblesort[k] = o.sort[k].key;
+    s.sort_features.boll_ascending[k] = k >= o.sort.size() || !o.sort[k].descending;
+    s.sort_features.case_sensitive[k] = o.caseSensitive;
+  }
+  s.saved_concrec_version_number = 3;  // the current layout
+}
+
+bool SaveRun(const TConcordRun& run, const TConcordancer& c, int64_t words) {
+  TStoredConcordance stored;
+  FillStoredSettings(run, c, words, stored);
+  for (int32_t w = 0; w < c.WordCount(); ++w)
+    stored.words.push_back({c.Typed(w), Clamped32(c.Hits(w))});
+  stored.texts = run.paths;
+  for (const auto& l : run.lines) stored.lines.push_back({l->file, l->word, l->position, l->wordsBefore, l->left, l->hit, l->right});
+  std::u16string error;
+  if (SaveConcordance(run.options.save, stored, error)) return true;
+  std::fprintf(stderr, "verbex: %s\n", Utf16ToFileName(error).c_str());
+  return false;
+}
+
+bool UseColour(TColour c) {
+  return c == TColour::always || (c == TColour::automatic && StandardOutputIsTerminal());
+}
+
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage: verbex concord --search WORDS [--case] [--context N] [--count] [--sort KEYS]\n"
+               "                      [--context-words WORDS] [--horizons L,R] [--kwic]\n"
+               "                      [--color auto|always|never] [--save FILE]\n"
+               "                      [--mask MASKS] [--recurse] [--exclude MASKS] [--hidden] PATH...\n"
+               "       (N from 0 to %zu; KEYS up to three of L1..L5, C, R1..R5, each with \"-\" for\n"
+               "       descending order; L and R words from 0 to %d)\n",
+               kMaxContext, kMaxHorizon);
+}
+
+}  // namespace
+
+int RunConcord(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    PrintUsage();
+    return 2;
+  }
+  TConcordSettings settings;
+  settings.typed = o.search;
+  settings.caseSensitive = o.caseSensitive;
+  settings.lcid = kLocale;
+  const bool keepLines = !o.save.empty() || (!o.sort.empty() && !o.countOnly);
+  settings.context = o.countOnly && !keepLines ? 0 : o.context;
+  settings.contextWords = o.contextWords;
+  settings.horizons = o.horizons;
+  settings.wordsAround = o.sort.empty() ? 0 : kSortWordsAround;
+  TConcordancer concordancer(settings);
+  if (!concordancer.Refusal().empty()) {
+    std::fprintf(stderr, "verbex: %s\n", Utf16ToUtf8(concordancer.Refusal()).c_str());
+    return 2;
+  }
+  if (concordancer.WordCount() == 0) {
+    std::fprintf(stderr, "verbex: nothing to search for in \"%s\"\n", Utf16ToUtf8(o.search).c_str());
+    return 2;
+  }
+  TConcordRun run{o, {o.kwic, UseColour(o.colour), o.context}, keepLines, {}, {}, {}};
+  int status = GatherTexts(o.files, o.inputs, run.paths, [](const std::u16string& line) {
+    std::fprintf(stderr, "verbex: %s\n", Utf16ToFileName(line).c_str());
+  }) ? 0 : 1;
+  TOutput out;
+  int64_t words = 0;
+  status = std::max(status, SearchTexts(run, concordancer, out, words));
+  SortConcordLines(run.lines, o.sort);
+  if (!o.countOnly)
+    for (const auto& l : run.lines)
+      PrintParts(out, run.style, run.names[static_cast<size_t>(l->file)], l->position, l->left, l->hit, l->right);
   PrintCounts(out, concordancer, words);
   if (!out.Flush()) {
     std::fprintf(stderr, "verbex: the output could not be written\n");
     return 1;
   }
+  if (!o.save.empty() && !SaveRun(run, concordancer, words)) return 1;
   return status;
 }
 

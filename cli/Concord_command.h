@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Concord_context.h"
 #include "cli/Text_files.h"
 
 namespace vx {
@@ -49,8 +50,25 @@ struct TConcordHit {
 };
 using TConcordHitHandler = std::function<void(const TConcordHit&)>;
 
+// What a concordancer looks for and how much text it keeps around hits.
+struct TConcordSettings {
+  std::u16string typed;         // search words, split at "/"; "~" marks a word to avoid
+  bool caseSensitive = false;
+  uint32_t lcid = 0x0409;
+  size_t context = 0;           // characters wanted on each side of a hit
+  std::u16string contextWords;  // context words, split at "/"; "~" marks a word to avoid
+  THorizons horizons;           // where context and avoided words are looked for
+  size_t wordsAround = 0;       // whole words wanted on each side of a hit (sort keys)
+  size_t pieceUnits = size_t{1} << 16;  // the usual length of a piece in UTF-16 units
+};
+
 // Typed search words (split at slashes and parsed as the suite's tools do)
 // and the engine that looks for them, one text file after another.
+//
+// A hit counts only when, within the horizons, one of the context words
+// occurs (if any are given, for all words or after a word's own
+// " context:=") and none of the avoided words does. Words typed with "~" in
+// the search list are avoided by every search word and are not searched for.
 //
 // A file is read, classified and searched a piece at a time, so that memory
 // stays small however long the text. A piece ends where a word starts after
@@ -66,9 +84,16 @@ class TConcordancer {
   // usual length of a piece in UTF-16 units.
   TConcordancer(std::u16string_view typed, bool caseSensitive, uint32_t lcid, size_t context,
                 size_t pieceUnits = size_t{1} << 16);
+  explicit TConcordancer(const TConcordSettings& settings);
   ~TConcordancer();
   TConcordancer(const TConcordancer&) = delete;
   TConcordancer& operator=(const TConcordancer&) = delete;
+
+  // Why the typed words cannot be searched as typed (a form the command does
+  // not support); empty when they can. Nothing is searched after a refusal.
+  const std::u16string& Refusal() const { return refusal_; }
+  // The context and avoided words common to every search word.
+  const TContextWords& ContextWords() const { return context_; }
 
   // The distinct search words, as typed; empty when nothing searchable was typed.
   int32_t WordCount() const;
@@ -87,12 +112,20 @@ class TConcordancer {
   bool SearchFile(const std::u16string& path, const TConcordHitHandler& onHit, int64_t& words);
 
  private:
+  void AddSearchWords(const TConcordSettings& settings);
   // Searches text[from, to) for every word; returns its word count.
   int64_t SearchPiece(const std::u16string& path, std::u16string_view text, int64_t textStart, size_t from,
                       size_t to, int64_t wordsBefore, const TConcordHitHandler& onHit);
+  // Where the current piece may end, at or after `to`, so that the words
+  // needed after its hits are there; reads more of the file as needed.
+  size_t EndWithWordsAfter(TTextFileReader& reader, const std::u16string& path, size_t from, size_t to,
+                           bool& more);
+  // Whether the words around text[start, end) let the hit of `word` count.
+  bool ContextAccepts(int32_t word, std::u16string_view text, size_t start, size_t end) const;
 
   uint32_t lcid_;
   size_t margin_;      // units kept on each side of a piece for the contexts
+  size_t wordMargin_;  // whole words kept on each side of a piece
   size_t pieceUnits_;
   bool wholeTexts_;    // some word may match across white space
   bool markLineEnds_;  // some word looks for a line end: pieces are searched marked
@@ -102,6 +135,11 @@ class TConcordancer {
   std::vector<uint16_t> types_;  // the current piece's type entries, reused
   std::u16string text_;          // the characters read and still needed, reused
   std::vector<int64_t> hits_;
+  THorizons horizons_;
+  TContextWords context_;               // for every search word
+  std::vector<TContextWords> ownContext_;  // after each word's " context:="
+  bool anyContext_ = false;
+  std::u16string refusal_;
   bool firstIsSeparator_ = false;  // the current text's first and last characters
   bool lastIsSeparator_ = false;
 };

@@ -247,6 +247,78 @@ TEST_F(ConcordancerTest, LineEndSymbolWithEveryKindOfLineEnd) {
   }
 }
 
+// Context words in the horizons, words to avoid, and each way of giving
+// them, in pieces small enough that the words around a hit lie in
+// neighbouring pieces.
+TEST_F(ConcordancerTest, ContextAndAvoidedWordsWithinTheHorizons) {
+  // Words: cat and dog The dog bit the cat then a bird sang to the dog;
+  // "dog" at 8 (word 3), 17 (word 5) and 58 (word 15).
+  const std::u16string path = WriteBytes("c.txt", "cat and dog. The dog bit the cat; then a bird sang to the dog");
+  struct Case {
+    std::u16string search, contextWords;
+    THorizons horizons;
+    std::vector<int64_t> positions;
+  } cases[] = {
+      {u"dog", u"cat", {1, 1}, {}},
+      {u"dog", u"cat", {2, 2}, {8}},             // "cat" two words to the left
+      {u"dog", u"cat", {3, 3}, {8, 17}},         // ... and three to the right of the second
+      {u"dog", u"~the", {1, 1}, {}},             // "The" and "the" next to every hit
+      {u"dog", u"~the", {0, 0}, {8, 17, 58}},    // no horizon: nothing to avoid
+      {u"dog", u"bird/cat/~bit", {5, 5}, {58}},  // wanted, unless "bit" is near
+      {u"dog", u"c?t", {2, 0}, {8}},             // wildcards in a context word
+      {u"dog context:=bird", u"", {4, 0}, {58}}, // a word's own context word
+      {u"dog/~bit", u"", {1, 1}, {8, 58}},       // a word to avoid in the search list
+      {u"dog/~bit", u"", {0, 1}, {8, 58}},
+      {u"dog/~bit", u"", {1, 0}, {8, 17, 58}},   // the right side not looked at
+  };
+  for (size_t piece : {2, 3, 1000}) {
+    for (const Case& c : cases) {
+      TConcordSettings s;
+      s.typed = c.search;
+      s.contextWords = c.contextWords;
+      s.horizons = c.horizons;
+      s.pieceUnits = piece;
+      TConcordancer concordancer(s);
+      ASSERT_TRUE(concordancer.Refusal().empty()) << Utf16ToUtf8(c.search);
+      ASSERT_EQ(concordancer.WordCount(), 1) << Utf16ToUtf8(c.search);
+      std::vector<int64_t> got;
+      int64_t words = 0;
+      ASSERT_TRUE(concordancer.SearchFile(path, [&](const TConcordHit& h) { got.push_back(h.position); }, words));
+      const std::string label = Utf16ToUtf8(c.search + u" / " + c.contextWords) + " " +
+                                std::to_string(c.horizons.left) + "," + std::to_string(c.horizons.right) +
+                                " in pieces of " + std::to_string(piece);
+      EXPECT_EQ(got, c.positions) << label;
+      EXPECT_EQ(concordancer.Hits(0), static_cast<int64_t>(c.positions.size())) << label;
+      EXPECT_EQ(words, 15) << label;
+    }
+  }
+}
+
+TEST_F(ConcordancerTest, FormsTheCommandCannotSearchAreRefused) {
+  struct Case {
+    std::u16string search, contextWords;
+    bool refused;
+  } cases[] = {
+      {u"a}}}b", u"", true},                 // the any-string symbol
+      {u"dog", u"a}}}b", true},
+      {u"dog", u"cat context:=mat", true},   // a context word of a context word
+      {u"dog", u"cat/\\", true},            // a line end in a context word
+      {u"~dog context:=cat", u"", true},     // an avoided word with a context word
+      {u"~dog", u"", false},                 // only words to avoid: nothing to search
+      {u"dog/\\", u"cat", false},           // a line end in a search word is fine
+  };
+  for (const Case& c : cases) {
+    TConcordSettings s;
+    s.typed = c.search;
+    s.contextWords = c.contextWords;
+    TConcordancer concordancer(s);
+    EXPECT_EQ(!concordancer.Refusal().empty(), c.refused) << Utf16ToUtf8(c.search + u" / " + c.contextWords);
+    if (c.refused || c.search[0] == u'~') {
+      EXPECT_EQ(concordancer.WordCount(), 0) << Utf16ToUtf8(c.search);
+    }
+  }
+}
+
 // ---- the King James Bible against grep and Python's re ----
 
 struct KjvReference {
@@ -338,20 +410,68 @@ TEST_F(KjvConcordance, EngineHitsPositionsAndWordCounts) {
   CheckEngine(lineEnds, 4096);
 }
 
-TEST_F(KjvConcordance, CommandCountsEqualGrep) {
-  const std::string command =
-      std::string(VX_BINARY_DIR "/verbex concord --count --search '") + TypedList(ref_.rows) + "' '" + path_ + "'";
+// The standard output of a verbex command line; the test fails unless it exits with 0.
+std::string VerbexOutput(const std::string& arguments) {
+  const std::string command = std::string(VX_BINARY_DIR "/verbex ") + arguments;
   FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  EXPECT_NE(pipe, nullptr) << command;
+  if (pipe == nullptr) return {};
   std::string output;
   char block[4096];
   for (size_t n; (n = fread(block, 1, sizeof block, pipe)) > 0;) output.append(block, n);
-  ASSERT_EQ(pclose(pipe), 0) << output;
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return output;
+}
+
+TEST_F(KjvConcordance, CommandCountsEqualGrep) {
+  const std::string output = VerbexOutput("concord --count --search '" + TypedList(ref_.rows) + "' '" + path_ + "'");
 
   std::string want;
   for (const auto& r : ref_.rows) want += r.typed + "\t" + std::to_string(r.count) + "\n";
   want += "words\t" + std::to_string(ref_.words) + "\n";
   EXPECT_EQ(output, want);
+}
+
+// Sorted lines (the command's order of positions) and the hits that
+// context and avoided words keep, against Python's sorted and its own
+// reading of the words around each hit
+// (tools/make_kjv_concord_sort_context_reference.py).
+TEST_F(KjvConcordance, SortedLinesAndContextWordsEqualPython) {
+  std::ifstream in(VX_TESTDATA_DIR "/kjv_concord/sort_context.tsv");
+  std::string line;
+  int rows = 0;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
+    ASSERT_GE(f.size(), 4u) << line;
+    ++rows;
+    std::vector<int64_t> want;
+    std::istringstream numbers(f.back());
+    for (std::string n; std::getline(numbers, n, ',');) want.push_back(std::stoll(n));
+    std::vector<int64_t> got;
+    if (f[0] == "sort") {
+      const std::string output =
+          VerbexOutput("concord --context 0 --search '" + f[1] + "' --sort '" + f[2] + "' '" + path_ + "'");
+      std::istringstream lines(output);
+      for (std::string l; std::getline(lines, l);) {
+        const size_t tab = l.find('\t');
+        if (std::count(l.begin(), l.end(), '\t') == 4) got.push_back(std::stoll(l.substr(tab + 1)) - 1);
+      }
+    } else {
+      TConcordSettings s;
+      s.typed = Utf8ToUtf16(f[1]);
+      s.contextWords = Utf8ToUtf16(f[2]);
+      s.horizons = {std::stoi(f[3]), std::stoi(f[3].substr(f[3].find(',') + 1))};
+      s.pieceUnits = 4096;
+      TConcordancer c(s);
+      int64_t words = 0;
+      ASSERT_TRUE(c.SearchFile(FileNameToUtf16(path_), [&](const TConcordHit& h) { got.push_back(h.position); }, words));
+      EXPECT_EQ(words, ref_.words);
+    }
+    EXPECT_EQ(got, want) << f[0] << " " << f[1] << " " << f[2];
+  }
+  EXPECT_EQ(rows, 8);
 }
 
 }  // namespace

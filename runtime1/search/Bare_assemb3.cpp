@@ -400,12 +400,37 @@ void CountRange(Counters& k, const uint16_t* ty, int64_t a, int64_t b) {
   for (; i < b; ++i) k.Count(ty + i);
 }
 
-// The scan of one call (see NewFindWantedInBuffer).
+// What one call of the scanner looks at (see NewFindWantedInBuffer).
 template <class CharT>
-const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBufferStart, const char16_t* up,
-                  const char16_t* lo, const char16_t* ti, uint32_t m, bool cs, bool boundedLeft, bool boundedRight,
-                  bool skipPunct, uint32_t& hitChars, uint32_t& exactHitLength, Counters& k) {
-  const Scanner<CharT> scanner(text, n, ty, up, lo, ti, m, cs, skipPunct);
+struct ScanParams {
+  const CharT* text;
+  int64_t n;             // characters from text to the buffer's end
+  const uint16_t* ty;    // the type entry of text[0]
+  bool atBufferStart;    // text[0] is the buffer's first character
+  const char16_t* up;    // the search text in upper, lower and title case
+  const char16_t* lo;
+  const char16_t* ti;
+  uint32_t m;            // the search length
+  bool caseSensitive;
+  bool boundedLeft;
+  bool boundedRight;
+  bool skipPunct;
+};
+
+// The lengths of a hit.
+struct ScanHit {
+  uint32_t hitChars = 0;
+  uint32_t exactHitLength = 0;
+};
+
+// The scan of one call.
+template <class CharT>
+const CharT* Scan(const ScanParams<CharT>& p, ScanHit& found, Counters& k) {
+  const CharT* const text = p.text;
+  const int64_t n = p.n;
+  const uint16_t* const ty = p.ty;
+  const char16_t* const lo = p.lo;
+  const Scanner<CharT> scanner(text, n, ty, p.up, lo, p.ti, p.m, p.caseSensitive, p.skipPunct);
   Attempt first;
   first.e = 0;
   scanner.UpdateTagMode(first);
@@ -414,12 +439,12 @@ const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBuffe
   // is a plain character too, the pair; wildcards are tried everywhere.
   auto plain = [](char16_t c) { return c < kAnyWordCode || c > kOneLetterCode; };
   const bool plainFirst = plain(lo[0]);
-  const CharSet first0 = PlainForms<CharT>(lo, up, ti, 0, cs);
+  const CharSet first0 = PlainForms<CharT>(lo, p.up, p.ti, 0, p.caseSensitive);
   CharSet second0{};
   const CharSet* second = nullptr;
   // A space there may match any separator, so it filters nothing.
-  if (m > 1 && plain(lo[1]) && lo[1] != u' ') {
-    second0 = PlainForms<CharT>(lo, up, ti, 1, cs);
+  if (p.m > 1 && plain(lo[1]) && lo[1] != u' ') {
+    second0 = PlainForms<CharT>(lo, p.up, p.ti, 1, p.caseSensitive);
     if (second0.any) second = &second0;
   }
 
@@ -437,21 +462,21 @@ const CharT* Scan(const CharT* text, int64_t n, const uint16_t* ty, bool atBuffe
     a.pos = at;
     if (!scanner.ElementMatches(a) || a.pos < 0) continue;
     const int64_t h = a.pos;
-    if (boundedLeft && (h > 0 || !atBufferStart)) {
+    if (p.boundedLeft && (h > 0 || !p.atBufferStart)) {
       const uint16_t before = ty[h - 1];
       if (!IsMarker(before) && !IsTagChar(before) && IsLetterOrDigit(before)) continue;
     }
     a.hitLen = 1;
     if (!scanner.MatchRest(a)) continue;
     const uint16_t after = ty[a.pos + 1];
-    if (boundedRight) {
+    if (p.boundedRight) {
       if (IsLetterOrDigit(after) && !IsMarker(after)) continue;
-      hitChars = exactHitLength = a.hitLen;
+      found.hitChars = found.exactHitLength = a.hitLen;
     } else {
-      exactHitLength = a.hitLen;
+      found.exactHitLength = a.hitLen;
       int64_t j = a.pos + 1;
       while (j < n && (ty[j] == kZeroWidthJoinerEntry || IsLetterOrDigit(ty[j]))) ++j;
-      hitChars = a.hitLen + static_cast<uint32_t>(j - a.pos - 1);
+      found.hitChars = a.hitLen + static_cast<uint32_t>(j - a.pos - 1);
     }
     CountRange(k, ty, 0, at + 1);
     return text + h;
@@ -478,15 +503,22 @@ const void* NewFindWantedInBuffer(const void* textPos, uint32_t count, const uin
     return nullptr;
   Counters k{stats, inHeading, {hasSentenceEnds, hasParagraphEnds, hasHeadingEnds, hasSectionEnds}};
   const bool atBufferStart = typePos == typeStart;
+  ScanHit found;
   const void* hit;
   if (textIsUtf16)
-    hit = Scan(static_cast<const char16_t*>(textPos), count, typePos, atBufferStart, upperCopy, lowerCopy,
-               titleCopy, searchLength, caseSensitive, boundedLeft, boundedRight, skipPunctuation, hitChars,
-               exactHitLength, k);
+    hit = Scan(ScanParams<char16_t>{static_cast<const char16_t*>(textPos), count, typePos, atBufferStart, upperCopy,
+                                    lowerCopy, titleCopy, searchLength, caseSensitive, boundedLeft, boundedRight,
+                                    skipPunctuation},
+               found, k);
   else
-    hit = Scan(static_cast<const char*>(textPos), count, typePos, atBufferStart, upperCopy, lowerCopy, titleCopy,
-               searchLength, caseSensitive, boundedLeft, boundedRight, skipPunctuation, hitChars, exactHitLength,
-               k);
+    hit = Scan(ScanParams<char>{static_cast<const char*>(textPos), count, typePos, atBufferStart, upperCopy,
+                                lowerCopy, titleCopy, searchLength, caseSensitive, boundedLeft, boundedRight,
+                                skipPunctuation},
+               found, k);
+  if (hit != nullptr) {
+    hitChars = found.hitChars;
+    exactHitLength = found.exactHitLength;
+  }
   for (int u = 1; u < 5; ++u) k.s.out_of[u] = k.s.position[u];
   stats = k.s;
   inHeading = k.inHeading;

@@ -211,80 +211,88 @@ bool TSearchAndDoEngine::SearchAndDo(TSearch_word_format_rec* item, int32_t item
   return SearchAndDo(item);
 }
 
+bool TSearchAndDoEngine::SearchCallIsValid(const TSearch_word_format_rec* item) const {
+  if (fReady && fBuffer != nullptr && item != nullptr && !item->search_text.empty()) return true;
+  if (keeping_log)
+    AddToLogFile(u"item = nil: " + TrueOrFalse(item == nullptr) + u" and buffer = nil: " +
+                 TrueOrFalse(fBuffer == nullptr) + u" ");
+  return false;
+}
+
+TSearchAndDoEngine::TScanWord TSearchAndDoEngine::PreparedWord(TSearch_word_format_rec& item) const {
+  if (!fBufferInUnicode && !item.copies_converted) ConvertCopiesTo8Bit(item);
+  if (item.flags.Contains(myCaseIsSensitive))
+    item.copies[upper_copy] = item.copies[lower_copy] = item.copies[title_copy] = item.copies[unchanged_copy];
+  TScanWord w{&item.copies[upper_copy], &item.copies[lower_copy], &item.copies[title_copy], 0,
+              item.flags.Contains(myCaseIsSensitive), item.flags.Contains(myLeftBounded),
+              item.flags.Contains(myRightBounded)};
+  // The scanner reads this many units of each copy.
+  w.length = static_cast<uint32_t>(std::min({w.upper->size(), w.lower->size(), w.title->size()}));
+  return w;
+}
+
+TSearchAndDoEngine::TScanHit TSearchAndDoEngine::ScanFrom(const TScanWord& word, int64_t pos) {
+  TScanHit hit;
+  const int64_t toGo = fBuffer_Characters - pos;
+  if (toGo <= 0) return hit;
+  const std::array<bool, 4> ends = MarkerEnds();
+  hit.at = NewFindWantedInBuffer(BytePtr() + pos * BytesPerChar(), static_cast<uint32_t>(toGo),
+                                 fBufferDetails ? fBufferDetails + pos : nullptr, fBufferDetailsStart,
+                                 fBufferDetailsEnd, word.upper->data(), word.lower->data(), word.title->data(),
+                                 word.length, word.caseSensitive, word.boundedLeft, word.boundedRight,
+                                 fBufferInUnicode, fSkipPunctuation, fSkipAnyTags, hit.hitChars, hit.exactHitLength,
+                                 ThisFileChunk_Stats, Global_in_heading, ends[0], ends[1], ends[2], ends[3]);
+  return hit;
+}
+
+TSearchFound_Rec TSearchAndDoEngine::HitRecord(const TScanHit& hit) const {
+  const int64_t byteOffset = static_cast<const char*>(hit.at) - BytePtr();
+  const auto hitIndex = static_cast<int32_t>(byteOffset / BytesPerChar());
+  TSearchFound_Rec rec;
+  rec.start_of_text = fBuffer;
+  rec.start_of_memory = fBuffer;
+  rec.where_hit_started = hit.at;
+  rec.percent_of_file = fComplete_file_size > 0 ? static_cast<float>(byteOffset + FileBytePos) * 100.0f /
+                                                      static_cast<float>(fComplete_file_size)
+                                                : 0.0f;
+  rec.hit_pos_in_wchar_kinds = hitIndex;
+  rec.FileBytePos = FileBytePos;
+  rec.exact_hit_len = static_cast<int32_t>(hit.exactHitLength);
+  rec.hit_characters = static_cast<int32_t>(hit.hitChars);
+  rec.search_number = current_search_number;
+  rec.hit_pos_in_characters = hitIndex;
+  rec.count_stats = ThisFileChunk_Stats;
+  if (!Global_in_heading) rec.count_stats.number[3] = rec.count_stats.position[3] = -1;
+  return rec;
+}
+
+int64_t TSearchAndDoEngine::NextStart(int64_t hitIndex) {
+  if (!fLowestJumpToChanged) return hitIndex + 1;
+  fLowestJumpToChanged = false;
+  return LowestStartIndex();
+}
+
 bool TSearchAndDoEngine::SearchAndDo(TSearch_word_format_rec* item) {
-  if (!fReady || fBuffer == nullptr || item == nullptr || item->search_text.empty()) {
-    if (keeping_log)
-      AddToLogFile(u"item = nil: " + TrueOrFalse(item == nullptr) + u" and buffer = nil: " +
-                   TrueOrFalse(fBuffer == nullptr) + u" ");
-    return false;
-  }
+  if (!SearchCallIsValid(item)) return false;
   fCancelled = false;
   fChega = false;
   const int32_t wanted = item->n_to_find > 0 ? item->n_to_find : INT32_MAX;
-  if (!fBufferInUnicode && !item->copies_converted) ConvertCopiesTo8Bit(*item);
-  if (item->flags.Contains(myCaseIsSensitive))
-    item->copies[upper_copy] = item->copies[lower_copy] = item->copies[title_copy] = item->copies[unchanged_copy];
-  const std::u16string& upper = item->copies[upper_copy];
-  const std::u16string& lower = item->copies[lower_copy];
-  const std::u16string& title = item->copies[title_copy];
-  // The scanner reads this many units of each copy.
-  const auto searchLength = static_cast<uint32_t>(std::min({upper.size(), lower.size(), title.size()}));
-  const bool caseSensitive = item->flags.Contains(myCaseIsSensitive);
-  const bool boundedLeft = item->flags.Contains(myLeftBounded);
-  const bool boundedRight = item->flags.Contains(myRightBounded);
-  const std::array<bool, 4> ends = MarkerEnds();
-  const int bytesPerChar = BytesPerChar();
-
+  const TScanWord word = PreparedWord(*item);
   int64_t pos = LowestStartIndex();  // index of the character the next scan starts at
   fLowestJumpToChanged = false;
   if (!IsAdditionalEngine && keeping_log) LogSeeking(*item, pos);
-
-  TSearchFound_Rec rec;
   int32_t taken = 0;
   try {
     do {
       MyYieldProcess();
-      const int64_t done = pos;
-      const int64_t toGo = fBuffer_Characters - done;
-      const void* hit = nullptr;
-      uint32_t hitChars = 0, exactHitLength = 0;
-      if (toGo > 0) {
-        hit = NewFindWantedInBuffer(BytePtr() + done * bytesPerChar, static_cast<uint32_t>(toGo),
-                                    fBufferDetails ? fBufferDetails + done : nullptr, fBufferDetailsStart,
-                                    fBufferDetailsEnd, upper.data(), lower.data(), title.data(), searchLength,
-                                    caseSensitive, boundedLeft, boundedRight, fBufferInUnicode, fSkipPunctuation,
-                                    fSkipAnyTags, hitChars, exactHitLength, ThisFileChunk_Stats, Global_in_heading,
-                                    ends[0], ends[1], ends[2], ends[3]);
-      }
-      if (hit == nullptr) break;
-
-      const int64_t byteOffset = static_cast<const char*>(hit) - BytePtr();
-      const auto hitIndex = static_cast<int32_t>(byteOffset / bytesPerChar);
-      rec.start_of_text = fBuffer;
-      rec.start_of_memory = fBuffer;
-      rec.where_hit_started = hit;
-      rec.percent_of_file = fComplete_file_size > 0 ? static_cast<float>(byteOffset + FileBytePos) * 100.0f /
-                                                          static_cast<float>(fComplete_file_size)
-                                                    : 0.0f;
-      rec.hit_pos_in_wchar_kinds = hitIndex;
-      rec.FileBytePos = FileBytePos;
-      rec.exact_hit_len = static_cast<int32_t>(exactHitLength);
-      rec.hit_characters = static_cast<int32_t>(hitChars);
-      rec.search_number = current_search_number;
-      rec.hit_pos_in_characters = hitIndex;
-      rec.count_stats = ThisFileChunk_Stats;
-      if (!Global_in_heading) rec.count_stats.number[3] = rec.count_stats.position[3] = -1;
+      const TScanHit hit = ScanFrom(word, pos);
+      if (hit.at == nullptr) break;
+      TSearchFound_Rec rec = HitRecord(hit);
       ++fHits_found;
       ++taken;
-      if (!IsAdditionalEngine && keeping_log) LogHit(rec, done, toGo);
+      if (!IsAdditionalEngine && keeping_log) LogHit(rec, pos, fBuffer_Characters - pos);
       if (fSearchFoundEvent && !fSearchFoundEvent(this, rec)) --taken;
-
-      if (fLowestJumpToChanged) {
-        pos = LowestStartIndex();
-        fLowestJumpToChanged = false;
-      } else {
-        pos = int64_t{hitIndex} + 1;
-      }
+      pos = NextStart(rec.hit_pos_in_characters);
     } while (taken < wanted && !fChega && !fCancelled);
   } catch (...) {
     throw Exception(u"problem searching " + fFilename + u" for \"" + item->typed_in_text + u"\"");

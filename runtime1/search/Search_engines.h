@@ -182,6 +182,33 @@ class VX_EXPORT TSearchAndDoEngine {
   std::vector<uint16_t> fOwnDetails;  // the type array the engine made
 
  private:
+  // One search word as the scanner takes it: its three case forms (8-bit
+  // codes for an 8-bit buffer), their length and its bounds.
+  struct TScanWord {
+    const std::u16string* upper;
+    const std::u16string* lower;
+    const std::u16string* title;
+    uint32_t length;
+    bool caseSensitive, boundedLeft, boundedRight;
+  };
+  // A hit: where it starts, and the lengths the scanner gives.
+  struct TScanHit {
+    const void* at = nullptr;
+    uint32_t hitChars = 0;
+    uint32_t exactHitLength = 0;
+  };
+
+  // False (after the log line) when the call cannot search.
+  bool SearchCallIsValid(const TSearch_word_format_rec* item) const;
+  // Converts and equalises the item's copies as its flags and the buffer ask.
+  TScanWord PreparedWord(TSearch_word_format_rec& item) const;
+  // The next hit from the character at `pos` on; `at` is null when there is none.
+  TScanHit ScanFrom(const TScanWord& word, int64_t pos);
+  // The record reported for a hit.
+  TSearchFound_Rec HitRecord(const TScanHit& hit) const;
+  // Where the next scan starts after a hit at character `hitIndex`.
+  int64_t NextStart(int64_t hitIndex);
+
   void ConvertCopiesTo8Bit(TSearch_word_format_rec& item) const;
   void LogSeeking(const TSearch_word_format_rec& item, int64_t startIndex) const;
   void LogHit(const TSearchFound_Rec& rec, int64_t done, int64_t toGo) const;

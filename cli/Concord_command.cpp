@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "cli/Concord_bytes.h"
 #include "cli/Concord_lines.h"
 #include "cli/Concordance_file.h"
 #include "cli/Text_files.h"
@@ -335,6 +336,9 @@ TConcordancer::TConcordancer(const TConcordSettings& settings)
   for (const auto& own : ownContext_) anyContext_ = anyContext_ || !own.Empty();
   if (anyContext_)
     wordMargin_ = std::max(wordMargin_, static_cast<size_t>(std::max(horizons_.left, horizons_.right)));
+  std::vector<const TSearch_word_format_rec*> words;
+  for (int32_t w = 0; w < items_->Count(); ++w) words.push_back(items_->GetPtr(w));
+  countableOnBytes_ = !anyContext_ && !wholeTexts_ && !markLineEnds_ && TByteCounter::Usable(words);
 }
 
 // Search words proper stay items; words to avoid move to the common context
@@ -387,6 +391,7 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
   words = 0;
   TTextFileReader reader(pieceUnits_);
   if (!reader.Open(path)) return false;
+  if (!onHit && countableOnBytes_ && reader.CheckedUtf8()) return CountOnBytes(reader, path, words);
   // text_ holds the characters from textStart on: up to margin_ already
   // searched (for left contexts), the next piece from `from`, and beyond it
   // at least margin_ more (for right contexts) until the file ends.
@@ -429,6 +434,22 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
     textStart += static_cast<int64_t>(keep);
     from = to - keep;
   }
+}
+
+bool TConcordancer::CountOnBytes(TTextFileReader& reader, const std::u16string& path, int64_t& words) {
+  std::vector<const TSearch_word_format_rec*> searched;
+  for (int32_t w = 0; w < items_->Count(); ++w) searched.push_back(items_->GetPtr(w));
+  TByteCounter counter(searched, lcid_);
+  std::string bytes;
+  for (bool more = true; more;) {
+    more = reader.ReadMoreBytes(bytes);
+    // Regions end after white space, so no word is cut between two.
+    const size_t end = more ? TByteCounter::RegionEnd(bytes) : bytes.size();
+    if (end == 0 && bytes.size() > kMaxPieceUnits) TooMuchText(path);
+    words += counter.CountRegion(std::string_view(bytes).substr(0, end), hits_);
+    bytes.erase(0, end);
+  }
+  return !reader.Failed();
 }
 
 size_t TConcordancer::EndWithWordsAfter(TTextFileReader& reader, const std::u16string& path, size_t from,

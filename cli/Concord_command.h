@@ -92,6 +92,9 @@ class TConcordancer {
   // Why the typed words cannot be searched as typed (a form the command does
   // not support); empty when they can. Nothing is searched after a refusal.
   const std::u16string& Refusal() const { return refusal_; }
+  // Whether the counts alone of a UTF-8 text (no hit handler) are made on
+  // its bytes, decoding only the words that may hold a hit.
+  bool CountableOnBytes() const { return countableOnBytes_; }
   // The context and avoided words common to every search word.
   const TContextWords& ContextWords() const { return context_; }
 
@@ -120,6 +123,8 @@ class TConcordancer {
   // needed after its hits are there; reads more of the file as needed.
   size_t EndWithWordsAfter(TTextFileReader& reader, const std::u16string& path, size_t from, size_t to,
                            bool& more);
+  // Counts the words and hits of a text checked as UTF-8 on its bytes.
+  bool CountOnBytes(TTextFileReader& reader, const std::u16string& path, int64_t& words);
   // Whether the words around text[start, end) let the hit of `word` count.
   bool ContextAccepts(int32_t word, std::u16string_view text, size_t start, size_t end) const;
 
@@ -139,6 +144,7 @@ class TConcordancer {
   TContextWords context_;               // for every search word
   std::vector<TContextWords> ownContext_;  // after each word's " context:="
   bool anyContext_ = false;
+  bool countableOnBytes_ = false;  // counts alone may be made on a UTF-8 text's bytes
   std::u16string refusal_;
   bool firstIsSeparator_ = false;  // the current text's first and last characters
   bool lastIsSeparator_ = false;

@@ -319,6 +319,59 @@ TEST_F(ConcordancerTest, FormsTheCommandCannotSearchAreRefused) {
   }
 }
 
+// Counts made on the bytes of a UTF-8 text equal those of the engine over
+// the decoded text: white space and controls beyond ASCII, characters of
+// two units, marks, hits that overlap, words cut by the blocks read.
+TEST_F(ConcordancerTest, CountsOnBytesEqualTheEnginesCounts) {
+  const std::string texts[] = {
+      "caf\xC3\xA9\xC2\xA0love love\xE3\x80\x80LOVE\tlovely\x01love \xF0\x9D\x92\x9Clove lo\xCC\x81ve  ",
+      "  aaaa aa\r\naaa\xE2\x80\xA8love\xC2\x85" "cove c9 c99x Love-love,love.LOVE\x7F love",
+      "love", "", " ", "\xC3\xA9t\xC3\xA9 love\xE2\x80\x8Blove l\xC3\xB6ve",
+      std::string(300, 'l') + "ove lov" + std::string(200, 'e'),
+  };
+  const std::u16string searches[] = {u"love/lov*/*ove/aa/==LOVE==/l?ve/c#/lo^e/o", u"ove/love*"};
+  int file = 0;
+  for (const std::string& text : texts) {
+    const std::u16string path = WriteBytes(("b" + std::to_string(file++) + ".txt").c_str(), text);
+    for (const std::u16string& search : searches) {
+      for (size_t piece : {1, 2, 3, 5, 1 << 16}) {
+        TConcordancer onBytes(search, false, 0x0409, 0, piece), engine(search, false, 0x0409, 0, piece);
+        ASSERT_TRUE(onBytes.CountableOnBytes());
+        int64_t bytesWords = -1, engineWords = -2;
+        ASSERT_TRUE(onBytes.SearchFile(path, {}, bytesWords));
+        ASSERT_TRUE(engine.SearchFile(path, [](const TConcordHit&) {}, engineWords));
+        const std::string label = "text " + std::to_string(file - 1) + ", " + Utf16ToUtf8(search) + ", blocks of " +
+                                  std::to_string(piece);
+        EXPECT_EQ(bytesWords, engineWords) << label;
+        for (int32_t w = 0; w < onBytes.WordCount(); ++w)
+          EXPECT_EQ(onBytes.Hits(w), engine.Hits(w)) << label << ", " << Utf16ToUtf8(onBytes.Typed(w));
+      }
+    }
+  }
+}
+
+TEST_F(ConcordancerTest, WhichWordsAreCountedOnBytes) {
+  struct Case {
+    std::u16string search, contextWords;
+    bool onBytes;
+  } cases[] = {
+      {u"love/lov*/*eth/==Dog==/d?g/c#", u"", true},
+      {u"d*g", u"", false},        // a star may cross into the next word
+      {u"big dog", u"", false},    // so may a space
+      {u"dog/\\", u"", false},    // a line end
+      {u"\u00E9t\u00E9", u"", false},  // a first character beyond ASCII
+      {u"?og", u"", false},        // a wildcard first
+      {u"dog", u"cat", false},     // context words need the text around
+      {u"dog/~cat", u"", false},
+  };
+  for (const Case& c : cases) {
+    TConcordSettings s;
+    s.typed = c.search;
+    s.contextWords = c.contextWords;
+    EXPECT_EQ(TConcordancer(s).CountableOnBytes(), c.onBytes) << Utf16ToUtf8(c.search);
+  }
+}
+
 // ---- the King James Bible against grep and Python's re ----
 
 struct KjvReference {
@@ -424,6 +477,16 @@ std::string VerbexOutput(const std::string& arguments) {
 }
 
 TEST_F(KjvConcordance, CommandCountsEqualGrep) {
+  // The plain words alone are counted on the text's bytes; with the line-end
+  // words, on its decoded characters.
+  std::vector<KjvReference::Row> plain;
+  for (const auto& r : ref_.rows)
+    if (r.typed.find("/\\") == std::string::npos) plain.push_back(r);
+  std::string wantPlain;
+  for (const auto& r : plain) wantPlain += r.typed + "\t" + std::to_string(r.count) + "\n";
+  wantPlain += "words\t" + std::to_string(ref_.words) + "\n";
+  EXPECT_EQ(VerbexOutput("concord --count --search '" + TypedList(plain) + "' '" + path_ + "'"), wantPlain);
+
   const std::string output = VerbexOutput("concord --count --search '" + TypedList(ref_.rows) + "' '" + path_ + "'");
 
   std::string want;

@@ -84,6 +84,7 @@ bool TTextFileReader::Open(const std::u16string& path) {
   stream_.reset();
   atEnd_ = true;
   failed_ = false;
+  checkedUtf8_ = false;
   try {
     // Only a regular file or a member: a pipe or device cannot be read from
     // an offset (nor twice), so it would pass for an empty text.
@@ -102,6 +103,7 @@ bool TTextFileReader::Open(const std::u16string& path) {
       pending_.clear();
       stream_->SetPosition(0);
       if (WholeFileIsUtf8()) encoding_ = teUtf8;
+      checkedUtf8_ = encoding_ == teUtf8;
       if (failed_) return false;
       pending_.clear();
       stream_->SetPosition(0);
@@ -131,6 +133,14 @@ bool TTextFileReader::ReadMore(std::u16string& text) {
   return true;
 }
 
+bool TTextFileReader::ReadMoreBytes(std::string& bytes) {
+  if (!stream_) return false;
+  const bool more = FillPending();
+  const bool any = !pending_.empty();
+  bytes += pending_;
+  pending_.clear();
+  return more || any;
+}
 
 bool ReadTextFile(const std::u16string& path, std::u16string& text) {
   text.clear();

@@ -36,6 +36,12 @@ class TTextFileReader {
   bool ReadMore(std::u16string& text);
   // Reading stopped before the end of the file (a read error).
   bool Failed() const { return failed_; }
+  // The file has no byte-order mark and all of it was found to be
+  // well-formed UTF-8 (ASCII included) when it was opened.
+  bool CheckedUtf8() const { return checkedUtf8_; }
+  // Instead of ReadMore: appends the next block's bytes as they are in the
+  // file (after any byte-order mark); false once all have been handed out.
+  bool ReadMoreBytes(std::string& bytes);
 
  private:
   // Reads the next block onto the end of pending_; false at the end of the file.
@@ -50,6 +56,7 @@ class TTextFileReader {
   std::string pending_;      // bytes read and not yet decoded
   bool atEnd_ = true;
   bool failed_ = false;
+  bool checkedUtf8_ = false;
 };
 
 // A whole text file's characters, read as TTextFileReader reads them. False

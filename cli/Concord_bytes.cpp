@@ -99,17 +99,31 @@ int64_t TByteCounter::CountWords(std::string_view bytes) {
   const size_t n = bytes.size();
   while (i < n) {
 #if defined(__SSE2__)
+    // A word starts at each byte that is no white space after one that is:
+    // byte lanes gain 1 at every start and are summed before they can wrap.
     const __m128i limit = _mm_set1_epi8(0x21);
     const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i carry = _mm_cvtsi32_si128(previousSpace_ ? 0xFF : 0);  // the byte before the block
+    __m128i lanes = zero;
+    int blocks = 0;
+    auto handOver = [&] {
+      const __m128i sums = _mm_sad_epu8(lanes, zero);
+      count += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+      lanes = zero;
+      blocks = 0;
+    };
     for (; i + 16 <= n; i += 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
       if (_mm_movemask_epi8(v) != 0) break;  // a byte of a non-ASCII character
-      const auto space = static_cast<uint32_t>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(v, limit), _mm_cmpeq_epi8(v, del))));
-      const uint32_t before = ((space << 1) | (previousSpace_ ? 1u : 0u)) & 0xFFFF;
-      count += std::popcount(~space & before & 0xFFFF);
-      previousSpace_ = (space & 0x8000) != 0;
+      const __m128i space = _mm_or_si128(_mm_cmplt_epi8(v, limit), _mm_cmpeq_epi8(v, del));
+      const __m128i before = _mm_or_si128(_mm_slli_si128(space, 1), carry);
+      lanes = _mm_sub_epi8(lanes, _mm_andnot_si128(space, before));
+      carry = _mm_srli_si128(space, 15);
+      if (++blocks == 255) handOver();
     }
+    handOver();
+    previousSpace_ = (_mm_cvtsi128_si32(carry) & 0xFF) != 0;
 #endif
     if (i >= n) break;
     const auto b = static_cast<unsigned char>(bytes[i]);

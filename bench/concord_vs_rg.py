@@ -10,8 +10,9 @@ megabytes once (the King James Bible repeated: KJV, else $VX_KJV_TEXT, else
 `bible -f` from Debian's bible-kjv), then times each command over that same
 file in this one run, as a whole process from start to exit, best of --runs:
 
-  verbex   verbex concord --count --search WORD FILE   (reading, decoding to
-           UTF-16, classifying every character, scanning)
+  verbex   verbex concord --count --search WORD FILE   (a UTF-8 text: words
+           counted on its bytes, the word's literal start sought on them,
+           only the words holding a candidate decoded and scanned)
   rg       rg -o -w -i WORD FILE | wc -l
   grep     grep -P -o -i '(?<![\\p{L}\\p{N}])WORD(?![\\p{L}\\p{N}])' FILE | wc -l
 
@@ -19,6 +20,10 @@ for a common word ("the"), a rare one ("Zerubbabel") and a right-open word
 ("lov*": rg '\\blov\\w*', grep without the right look-around). It prints a
 table of times, MB/s and hit counts, and each peer's time divided by
 verbex's (above 1: verbex is faster). The counts must agree.
+
+Last, the start-up of the program and of the ./verbex wrapper beside the
+script's folder (its package and build checks) are timed with --version:
+the wrapper's overhead is the difference.
 """
 import argparse
 import os
@@ -102,6 +107,12 @@ def main():
                       f"{seconds / base:13.2f} |")
             if len({hits for _, _, hits in results}) != 1:
                 sys.exit(f"the hit counts of {typed!r} differ")
+        wrapper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "verbex")
+        if os.access(wrapper, os.X_OK):
+            bare, _ = best_time(f"{q(verbex)} --version", args.runs * 4)
+            wrapped, _ = best_time(f"{q(wrapper)} --version", args.runs * 4)
+            print(f"\nstart-up (--version, best of {args.runs * 4}): program {bare * 1000:.1f} ms, "
+                  f"./verbex wrapper {wrapped * 1000:.1f} ms, overhead {(wrapped - bare) * 1000:.1f} ms")
     finally:
         os.unlink(path)
 

@@ -1,5 +1,6 @@
 #include "cli/Concord_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -32,6 +33,18 @@ bool AsciiRuleHolds() {
   for (int b = 0; b < 128; ++b)
     if (AsciiSpace()[static_cast<size_t>(b)] != (b <= 0x20 || b == 0x7F)) return false;
   return true;
+}
+
+// The engine's type entries of the ASCII characters.
+const std::array<uint16_t, 128>& AsciiTypes() {
+  static const std::array<uint16_t, 128> table = [] {
+    std::array<char16_t, 128> chars{};
+    for (size_t c = 0; c < 128; ++c) chars[c] = static_cast<char16_t>(c);
+    std::array<uint16_t, 128> t{};
+    GetStringTypeExNT2000(true, 0x0409, CT_CTYPE1, chars.data(), 128, t.data());
+    return t;
+  }();
+  return table;
 }
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -220,18 +233,19 @@ bool TByteCounter::SpaceLikeCharAt(std::string_view bytes, size_t at, size_t& ch
 }
 
 void TByteCounter::WordAround(std::string_view bytes, size_t at, size_t& start, size_t& end) {
+  const std::array<bool, 128>& asciiSpace = AsciiSpace();
   start = at;
   while (start > 0) {
     const auto b = static_cast<unsigned char>(bytes[start - 1]);
     size_t charStart = start - 1;
-    if (b < 0x80 ? AsciiSpace()[b] : SpaceLikeCharBefore(bytes, start, charStart)) break;
+    if (b < 0x80 ? asciiSpace[b] : SpaceLikeCharBefore(bytes, start, charStart)) break;
     start = charStart;
   }
   end = at;
   while (end < bytes.size()) {
     const auto b = static_cast<unsigned char>(bytes[end]);
     size_t charEnd = end + 1;
-    if (b < 0x80 ? AsciiSpace()[b] : SpaceLikeCharAt(bytes, end, charEnd)) break;
+    if (b < 0x80 ? asciiSpace[b] : SpaceLikeCharAt(bytes, end, charEnd)) break;
     end = charEnd;
   }
 }
@@ -241,11 +255,18 @@ void TByteCounter::WordAround(std::string_view bytes, size_t at, size_t& start, 
 // White space lies before and after the word, so its bounds hold at both ends.
 int64_t TByteCounter::HitsInWord(size_t word, std::string_view wordBytes) {
   const TSearch_word_format_rec& w = *words_[word];
+  const bool ascii = std::all_of(wordBytes.begin(), wordBytes.end(), [](char b) { return (b & 0x80) == 0; });
   units_.clear();
-  AppendUtf8ToUtf16(wordBytes, units_);
+  if (ascii)
+    units_.assign(wordBytes.begin(), wordBytes.end());
+  else
+    AppendUtf8ToUtf16(wordBytes, units_);
   const size_t n = units_.size();
   types_.assign(n + 2, 0);
-  GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, units_.data(), static_cast<int>(n), types_.data());
+  if (ascii && lcid_ == 0x0409)
+    for (size_t k = 0; k < n; ++k) types_[k] = AsciiTypes()[units_[k]];
+  else
+    GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, units_.data(), static_cast<int>(n), types_.data());
   const bool cs = w.flags.Contains(myCaseIsSensitive);
   const auto length = static_cast<uint32_t>(w.search_text.size());
   int64_t found = 0;

@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/CharTypes.h"
+#include "platform/CodePages.h"
 #include "platform/UString.h"
 #include "runtime1/search/Bare_assemb3.h"
 #include "runtime1/text/My_string_functions.h"
@@ -80,8 +81,25 @@ bool TByteCounter::Usable(const std::vector<const TSearch_word_format_rec*>& wor
   return true;
 }
 
-TByteCounter::TByteCounter(const std::vector<const TSearch_word_format_rec*>& words, uint32_t lcid)
-    : words_(words), lcid_(lcid) {
+bool TByteCounter::SingleByteSystemCodePage() {
+  if (!IsSingleByteCodePage(SystemAnsiCodePage())) return false;
+  std::string ascii(128, '\0');
+  for (size_t c = 0; c < 128; ++c) ascii[c] = static_cast<char>(c);
+  const std::u16string decoded = AnsiToUtf16(ascii);
+  return decoded.size() == 128 && std::equal(ascii.begin(), ascii.end(), decoded.begin(),
+                                             [](char a, char16_t d) { return static_cast<char16_t>(a) == d; });
+}
+
+void TByteCounter::Decode(std::string_view bytes) {
+  units_.clear();
+  if (utf8_)
+    AppendUtf8ToUtf16(bytes, units_);
+  else
+    units_ = AnsiToUtf16(bytes);
+}
+
+TByteCounter::TByteCounter(const std::vector<const TSearch_word_format_rec*>& words, uint32_t lcid, bool utf8)
+    : words_(words), lcid_(lcid), utf8_(utf8) {
   for (const TSearch_word_format_rec* w : words_) {
     Anchor a;
     for (size_t k = 0; k < w->search_text.size() && PlainAscii(*w, k); ++k) {
@@ -157,8 +175,7 @@ int64_t TByteCounter::CountWords(std::string_view bytes) {
 int64_t TByteCounter::CountNonAscii(std::string_view bytes, size_t& i) {
   size_t j = i;
   while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) >= 0x80) ++j;
-  units_.clear();
-  AppendUtf8ToUtf16(bytes.substr(i, j - i), units_);
+  Decode(bytes.substr(i, j - i));
   types_.assign(units_.size() + 2, 0);
   GetStringTypeExNT2000(true, lcid_, CT_CTYPE1, units_.data(), static_cast<int>(units_.size()), types_.data());
   int64_t count = 0;
@@ -215,18 +232,16 @@ void TByteCounter::CountHits(std::string_view bytes, size_t word, std::vector<in
 
 bool TByteCounter::SpaceLikeCharBefore(std::string_view bytes, size_t at, size_t& charStart) {
   charStart = at - 1;
-  while (charStart > 0 && IsContinuation(static_cast<unsigned char>(bytes[charStart]))) --charStart;
-  units_.clear();
-  AppendUtf8ToUtf16(bytes.substr(charStart, at - charStart), units_);
+  while (utf8_ && charStart > 0 && IsContinuation(static_cast<unsigned char>(bytes[charStart]))) --charStart;
+  Decode(bytes.substr(charStart, at - charStart));
   for (char16_t u : units_)
     if ((CharType(CT_CTYPE1, u) & kSpaceLikeMask) != 0) return true;
   return false;
 }
 
 bool TByteCounter::SpaceLikeCharAt(std::string_view bytes, size_t at, size_t& charEnd) {
-  charEnd = std::min(bytes.size(), at + Utf8Length(static_cast<unsigned char>(bytes[at])));
-  units_.clear();
-  AppendUtf8ToUtf16(bytes.substr(at, charEnd - at), units_);
+  charEnd = std::min(bytes.size(), at + (utf8_ ? Utf8Length(static_cast<unsigned char>(bytes[at])) : 1));
+  Decode(bytes.substr(at, charEnd - at));
   for (char16_t u : units_)
     if ((CharType(CT_CTYPE1, u) & kSpaceLikeMask) != 0) return true;
   return false;
@@ -256,11 +271,10 @@ void TByteCounter::WordAround(std::string_view bytes, size_t at, size_t& start, 
 int64_t TByteCounter::HitsInWord(size_t word, std::string_view wordBytes) {
   const TSearch_word_format_rec& w = *words_[word];
   const bool ascii = std::all_of(wordBytes.begin(), wordBytes.end(), [](char b) { return (b & 0x80) == 0; });
-  units_.clear();
   if (ascii)
     units_.assign(wordBytes.begin(), wordBytes.end());
   else
-    AppendUtf8ToUtf16(wordBytes, units_);
+    Decode(wordBytes);
   const size_t n = units_.size();
   types_.assign(n + 2, 0);
   if (ascii && lcid_ == 0x0409)

@@ -1,6 +1,7 @@
 #pragma once
-// Counting words and hits on the raw bytes of well-formed UTF-8 text, for a
-// concordance that needs only the counts.
+// Counting words and hits on the raw bytes of well-formed UTF-8 text, or of
+// text in a single-byte system code page, for a concordance that needs only
+// the counts.
 //
 // Most characters of most texts are ASCII: words are counted over runs of
 // ASCII bytes sixteen at a time, and a search word is first looked for as
@@ -27,8 +28,12 @@ class TByteCounter {
   // Whether counting on bytes gives the engine's counts for these words.
   static bool Usable(const std::vector<const TSearch_word_format_rec*>& words);
 
-  // `words`: the parsed search words (not owned; they must outlive the counter).
-  TByteCounter(const std::vector<const TSearch_word_format_rec*>& words, uint32_t lcid);
+  // `words`: the parsed search words (not owned; they must outlive the
+  // counter). `utf8`: the bytes are UTF-8, else the system code page, which
+  // must be a single-byte one that keeps ASCII (SingleByteSystemCodePage).
+  TByteCounter(const std::vector<const TSearch_word_format_rec*>& words, uint32_t lcid, bool utf8);
+  // Whether the system code page has one byte per character and ASCII as it is.
+  static bool SingleByteSystemCodePage();
 
   // Counts the next region of the text: its words (runs of characters that
   // are not white space or control characters, a run going on from the
@@ -50,6 +55,7 @@ class TByteCounter {
   void CountHits(std::string_view bytes, size_t word, std::vector<int64_t>& hits);
   // The word (run of non-white-space characters) that holds bytes[at].
   void WordAround(std::string_view bytes, size_t at, size_t& start, size_t& end);
+  void Decode(std::string_view bytes);  // into units_
   bool SpaceLikeCharBefore(std::string_view bytes, size_t at, size_t& charStart);
   bool SpaceLikeCharAt(std::string_view bytes, size_t at, size_t& charEnd);
   int64_t HitsInWord(size_t word, std::string_view wordBytes);
@@ -57,6 +63,7 @@ class TByteCounter {
   std::vector<const TSearch_word_format_rec*> words_;
   std::vector<Anchor> anchors_;
   uint32_t lcid_;
+  bool utf8_;
   bool previousSpace_ = true;  // the last unit counted was white space (or none was)
   std::u16string units_;       // scratch: decoded characters
   std::vector<uint16_t> types_;

@@ -391,7 +391,9 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
   words = 0;
   TTextFileReader reader(pieceUnits_);
   if (!reader.Open(path)) return false;
-  if (!onHit && countableOnBytes_ && reader.CheckedUtf8()) return CountOnBytes(reader, path, words);
+  if (!onHit && countableOnBytes_ &&
+      (reader.CheckedUtf8() || (reader.Encoding() == teAnsi && TByteCounter::SingleByteSystemCodePage())))
+    return CountOnBytes(reader, path, words);
   // text_ holds the characters from textStart on: up to margin_ already
   // searched (for left contexts), the next piece from `from`, and beyond it
   // at least margin_ more (for right contexts) until the file ends.
@@ -439,7 +441,7 @@ bool TConcordancer::SearchFile(const std::u16string& path, const TConcordHitHand
 bool TConcordancer::CountOnBytes(TTextFileReader& reader, const std::u16string& path, int64_t& words) {
   std::vector<const TSearch_word_format_rec*> searched;
   for (int32_t w = 0; w < items_->Count(); ++w) searched.push_back(items_->GetPtr(w));
-  TByteCounter counter(searched, lcid_);
+  TByteCounter counter(searched, lcid_, reader.Encoding() == teUtf8);
   std::string bytes;
   for (bool more = true; more;) {
     more = reader.ReadMoreBytes(bytes);

@@ -328,6 +328,9 @@ TEST_F(ConcordancerTest, CountsOnBytesEqualTheEnginesCounts) {
       "  aaaa aa\r\naaa\xE2\x80\xA8love\xC2\x85" "cove c9 c99x Love-love,love.LOVE\x7F love",
       "love", "", " ", "\xC3\xA9t\xC3\xA9 love\xE2\x80\x8Blove l\xC3\xB6ve",
       std::string(300, 'l') + "ove lov" + std::string(200, 'e'),
+      // not UTF-8: the system code page (1252), with a no-break space, a
+      // NEL-like ellipsis byte and letters beyond ASCII
+      "caf\xE9\xA0love\x85love lo\xE9ve \xC0love\x96love",
   };
   const std::u16string searches[] = {u"love/lov*/*ove/aa/==LOVE==/l?ve/c#/lo^e/o", u"ove/love*"};
   int file = 0;

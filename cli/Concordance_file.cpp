@@ -20,30 +20,25 @@ namespace {
 constexpr int kMinLineBytes = 4 + 4 + 8 + 8 + 3 * 4;
 constexpr int kMinStringBytes = 4;
 
-void WriteInt32(TStream& s, int32_t v) {
-  uint8_t b[4];
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-  s.WriteBuffer(b, 4);
+// Signed integers, little-endian.
+template <class T>
+void WriteLE(TStream& s, T v) {
+  uint8_t b[sizeof(T)];
+  for (size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+  s.WriteBuffer(b, sizeof(T));
 }
-void WriteInt64(TStream& s, int64_t v) {
-  uint8_t b[8];
-  for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
-  s.WriteBuffer(b, 8);
-}
-int64_t ReadInt64(TStream& s) {
-  uint8_t b[8];
-  s.ReadBuffer(b, 8);
+template <class T>
+T ReadLE(TStream& s) {
+  uint8_t b[sizeof(T)];
+  s.ReadBuffer(b, sizeof(T));
   uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | b[i];
-  return static_cast<int64_t>(v);
+  for (size_t i = sizeof(T); i > 0; --i) v = (v << 8) | b[i - 1];
+  return static_cast<T>(v);
 }
-int32_t ReadInt32(TStream& s) {
-  uint8_t b[4];
-  s.ReadBuffer(b, 4);
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | b[i];
-  return static_cast<int32_t>(v);
-}
+void WriteInt32(TStream& s, int32_t v) { WriteLE(s, v); }
+void WriteInt64(TStream& s, int64_t v) { WriteLE(s, v); }
+int32_t ReadInt32(TStream& s) { return ReadLE<int32_t>(s); }
+int64_t ReadInt64(TStream& s) { return ReadLE<int64_t>(s); }
 
 // A count of items each taking at least `itemBytes`, bounded by the bytes left.
 int32_t ReadCount(TStream& s, int itemBytes, std::u16string_view what) {

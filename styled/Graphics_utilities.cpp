@@ -24,8 +24,6 @@ namespace vx {
 
 namespace {
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
-
 int32_t RoundHalfEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 // One channel (0 red, 1 green, 2 blue) of a 0x00BBGGRR value.

@@ -7,8 +7,6 @@ namespace vx {
 
 namespace {
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
-
 QFont FontFor(const TCanvasFont& font, const QFont& base) {
   QFont f(base);
   f.setFamily(QString::fromStdU16String(font.name));
@@ -34,6 +32,9 @@ class SavedPainter {
 };
 
 }  // namespace
+
+QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 QString QStringOf(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));

@@ -10,6 +10,7 @@
 // direction. Widths and heights come from QFontMetrics on the painter's
 // device, so measuring and drawing agree. System colours (top byte 0xFF) are
 // the platform's scheme (SystemColours.h). GUI thread only.
+#include <QtCore/QRect>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
@@ -31,6 +32,9 @@ namespace vx {
 VX_EXPORT QString QStringOf(std::u16string_view text);
 // The colour to paint a TColor with; nullopt for clNone.
 VX_EXPORT std::optional<QColor> QColorOf(TColor colour);
+// Rectangles both ways (a TRect's right and bottom are just outside it).
+VX_EXPORT QRect ToQRect(const TRect& r);
+VX_EXPORT TRect ToTRect(const QRect& r);
 
 class VX_EXPORT TQtCanvas : public ICanvas {
  public:

@@ -1,0 +1,31 @@
+#include "styled/Canvas_item_delegate.h"
+
+#include <QtGui/QPainter>
+
+#include "styled/Qt_canvas.h"
+
+namespace vx {
+
+TCanvasItemDelegate::TCanvasItemDelegate(PaintItem paint, ItemHeight height, QObject* parent)
+    : QStyledItemDelegate(parent), fPaint(std::move(paint)), fHeight(std::move(height)) {}
+
+void TCanvasItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+  TOwnerDrawState state;
+  if (option.state & QStyle::State_Selected) state.Include(odSelected);
+  if (option.state & QStyle::State_HasFocus) state.Include(odFocused);
+  if (!(option.state & QStyle::State_Enabled)) state.Include(odDisabled);
+  painter->save();
+  painter->setFont(option.font);
+  {
+    TQtCanvas canvas(painter);
+    fPaint(canvas, index.row(), ToTRect(option.rect), state);
+  }
+  painter->restore();
+}
+
+QSize TCanvasItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return QSize(option.rect.width(), fHeight(index.row()));
+}
+
+}  // namespace vx

@@ -493,6 +493,16 @@ void TColourSharingCombo::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange && FParentFnt) UpdateLabel();
 }
 
+void TColourSharingCombo::moveEvent(QMoveEvent* event) {
+  QComboBox::moveEvent(event);
+  UpdateLabelPos();
+}
+
+void TColourSharingCombo::resizeEvent(QResizeEvent* event) {
+  QComboBox::resizeEvent(event);
+  UpdateLabelPos();
+}
+
 bool TColourSharingCombo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FLabel && event->type() == QEvent::MouseButtonPress) setFocus(Qt::MouseFocusReason);
   return QComboBox::eventFilter(watched, event);

@@ -231,6 +231,9 @@ class VX_EXPORT TColourSharingCombo : public QComboBox {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The label follows the box wherever a layout puts it.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

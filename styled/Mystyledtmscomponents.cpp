@@ -191,7 +191,7 @@ void TStyledListbox::ItemsReset() {
 void TStyledListbox::SetItems(const TStringList& lines) {
   fModel->Reset([&] {
     fItems.Clear();
-    for (int i = 0; i < lines.Count(); ++i) fItems.Add(lines[i]);
+    for (int i = 0; i < lines.Count(); ++i) fItems.AddObject(lines[i], lines.Objects(i));
   });
 }
 
@@ -427,7 +427,10 @@ void TStyledColumnListbox::HeaderDrawSection(THeaderControl* header, QPainter& p
   const std::u16string heading = header->SectionText(section);
   canvas.SetBkMode(bk_transparent);
   canvas.SetTextAlign(TA_LEFT);
-  canvas.TextOut(rect.Left + (rect.Right - rect.Left - canvas.Extent(heading).cx) / 2, rect.Top, 0, rect, heading);
+  // Centred; a heading wider than its section starts at its left edge and
+  // is cut at its right, so that narrow columns keep their headings apart.
+  const int32_t spare = rect.Right - rect.Left - canvas.Extent(heading).cx;
+  canvas.TextOut(rect.Left + std::max(spare / 2, 0), rect.Top, ETO_CLIPPED, rect, heading);
   painter.setPen(Qt::white);
   painter.drawLine(rect.Right - 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1);
   if (section != fCurrentSortColumn || section < 0 || section >= static_cast<int32_t>(fColumnSort.size())) return;
@@ -549,7 +552,7 @@ std::u16string_view ColumnField(std::u16string_view row, int32_t column) {
   return row.substr(0, row.find(u'\t'));
 }
 
-void SortRowsOnColumn(TStringList& rows, int32_t column, bool ascending, bool numerical) {
+void SortRowsBy(TStringList& rows, const TCompareRows& compare, bool ascending) {
   struct Row {
     std::u16string text;
     void* object;
@@ -557,7 +560,7 @@ void SortRowsOnColumn(TStringList& rows, int32_t column, bool ascending, bool nu
   std::vector<Row> all;
   for (int i = 0; i < rows.Count(); ++i) all.push_back({rows[i], rows.Objects(i)});
   std::stable_sort(all.begin(), all.end(), [&](const Row& a, const Row& b) {
-    const int order = CompareColumnFields(ColumnField(a.text, column), ColumnField(b.text, column), numerical);
+    const int order = compare(a.text, a.object, b.text, b.object);
     return ascending ? order < 0 : order > 0;
   });
   // Lines and objects are put back in place: a list that owns its objects
@@ -567,6 +570,15 @@ void SortRowsOnColumn(TStringList& rows, int32_t column, bool ascending, bool nu
     rows.SetStrings(i, all[static_cast<size_t>(i)].text);
     rows.SetObjects(i, all[static_cast<size_t>(i)].object);
   }
+}
+
+void SortRowsOnColumn(TStringList& rows, int32_t column, bool ascending, bool numerical) {
+  SortRowsBy(
+      rows,
+      [&](std::u16string_view a, const void*, std::u16string_view b, const void*) {
+        return CompareColumnFields(ColumnField(a, column), ColumnField(b, column), numerical);
+      },
+      ascending);
 }
 
 // ======================= tree =======================

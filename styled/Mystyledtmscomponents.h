@@ -114,6 +114,7 @@ class VX_EXPORT TStyledListbox : public QListView {
 
   // ---- items ----
   const TStringList& Items() const { return fItems; }
+  // A copy of the lines with their objects (which the list does not own).
   void SetItems(const TStringList& lines);
   int32_t AddItem(const std::u16string& line);
   void ClearItems();
@@ -284,9 +285,15 @@ VX_EXPORT int CompareColumnFields(std::u16string_view a, std::u16string_view b, 
 // Field `column` (0-based) of a TAB-separated row; empty when the row has
 // fewer fields.
 VX_EXPORT std::u16string_view ColumnField(std::u16string_view row, int32_t column);
-// Sorts the rows on field `column` by CompareColumnFields, ascending or
-// descending; rows whose fields compare equal keep their order. Each row
-// keeps its object. The list is left unsorted-by-itself (Sorted false).
+// Negative, zero or positive as row a (its line and object) sorts before,
+// with or after row b.
+using TCompareRows = std::function<int(std::u16string_view a, const void* objectA, std::u16string_view b,
+                                       const void* objectB)>;
+// Sorts the rows, ascending or descending; rows that compare equal keep
+// their order. Each row keeps its object. The list is left unsorted by
+// itself (Sorted false).
+VX_EXPORT void SortRowsBy(TStringList& rows, const TCompareRows& compare, bool ascending);
+// Sorts the rows on field `column` by CompareColumnFields.
 VX_EXPORT void SortRowsOnColumn(TStringList& rows, int32_t column, bool ascending, bool numerical);
 
 // ---- the tree ----

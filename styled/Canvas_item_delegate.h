@@ -2,9 +2,11 @@
 // The item painting of the styled views: a Qt item delegate that wraps its
 // painter in the runtime's canvas (TQtCanvas) and hands each item to a
 // paint function with its row, rectangle and owner-draw state, and whose
-// rows are as high as a height function says. The views keep their drawing
+// rows are as high as a height function says; and the current row of such
+// views. The views keep their drawing
 // in owner-draw routines written against the canvas, and the text drawer
 // paints inside them.
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QStyledItemDelegate>
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,11 @@ class TQtCanvas;
 // The state of an item being drawn.
 enum TOwnerDrawStateItem : uint8_t { odSelected, odFocused, odDisabled, odComboBoxEdit };
 using TOwnerDrawState = SmallSet<TOwnerDrawStateItem>;
+
+// The current row of a view of a flat list; -1 when none.
+VX_EXPORT int32_t CurrentRow(const QAbstractItemView& view);
+// Makes `row` current and selected; a row outside the model clears both.
+VX_EXPORT void SetCurrentRow(QAbstractItemView& view, int32_t row);
 
 class VX_EXPORT TCanvasItemDelegate : public QStyledItemDelegate {
  public:

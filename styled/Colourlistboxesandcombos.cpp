@@ -68,6 +68,16 @@ const TMyColourArrayEntry* EntryAt(const TMyColourArray& table, int32_t index) {
   return &table[static_cast<size_t>(index)];
 }
 
+TColor ColourAt(const TMyColourArray& table, int32_t index) {
+  const TMyColourArrayEntry* entry = EntryAt(table, index);
+  return entry ? entry->colour : 0;
+}
+
+std::u16string NameAt(const TMyColourArray& table, int32_t index) {
+  const TMyColourArrayEntry* entry = EntryAt(table, index);
+  return entry ? entry->name : std::u16string();
+}
+
 int32_t IndexOfColour(const TMyColourArray& table, TColor colour) {
   const auto found = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.colour == colour; });
   return found == table.end() ? -1 : static_cast<int32_t>(found - table.begin());
@@ -138,23 +148,20 @@ void TColourTableModel::Refresh() {
 // ---- list box ----
 
 TColourSharingListbox::TColourSharingListbox(QWidget* parent)
-    : QListView(parent), fModel(new TColourTableModel([this]() -> const TMyColourArray& { return ColourTable(); }, this)) {
+    : QListView(parent),
+      fModel(new TColourTableModel([this]() -> const TMyColourArray& { return ColourTable(); }, this)) {
   setModel(fModel);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setItemDelegate(new TCanvasItemDelegate(
-      [this](TQtCanvas& canvas, int32_t row, const TRect& rect, TOwnerDrawState state) {
-        MyDrawItem(canvas, row, rect, state);
-      },
-      [this](int32_t) { return fItemHeight; }, this));
+  setItemDelegate(new TCanvasItemDelegate([this](TQtCanvas& canvas, int32_t row, const TRect& rect,
+                                                 TOwnerDrawState state) { MyDrawItem(canvas, row, rect, state); },
+                                          [this](int32_t) { return fItemHeight; }, this));
   resize(80, 70);
   CreateWnd();
 }
 
 // A widget without a font of its own already shows its parent's.
-void TColourSharingListbox::CreateWnd() {
-  fModel->SetCount(static_cast<int32_t>(MyColourArray.size()));
-}
+void TColourSharingListbox::CreateWnd() { fModel->SetCount(static_cast<int32_t>(MyColourArray.size())); }
 
 void TColourSharingListbox::Repaint() {
   fModel->Refresh();
@@ -165,15 +172,9 @@ void TColourSharingListbox::SetUseSharedArray(bool shared) {
   if (SwitchSharing(fUsesSharedArray, fOwnArray, shared)) Repaint();
 }
 
-TColor TColourSharingListbox::GetAColour(int32_t index) const {
-  const TMyColourArrayEntry* entry = EntryAt(ColourTable(), index);
-  return entry ? entry->colour : 0;
-}
+TColor TColourSharingListbox::GetAColour(int32_t index) const { return ColourAt(ColourTable(), index); }
 
-std::u16string TColourSharingListbox::SelectedColourName() const {
-  const TMyColourArrayEntry* entry = EntryAt(ColourTable(), ItemIndex());
-  return entry ? entry->name : std::u16string();
-}
+std::u16string TColourSharingListbox::SelectedColourName() const { return NameAt(ColourTable(), ItemIndex()); }
 
 void TColourSharingListbox::SetASelected(TColor colour) { SetItemIndex(IndexOfColour(ColourTable(), colour)); }
 
@@ -186,19 +187,9 @@ bool TColourSharingListbox::Sorted() const {
   return !MyColourArray.empty() && MyColourArray.front().colour != WebNamedColors.front().Value;
 }
 
-int32_t TColourSharingListbox::ItemIndex() const {
-  const QModelIndex current = currentIndex();
-  return current.isValid() ? current.row() : -1;
-}
+int32_t TColourSharingListbox::ItemIndex() const { return CurrentRow(*this); }
 
-void TColourSharingListbox::SetItemIndex(int32_t index) {
-  if (index < 0 || index >= Count()) {
-    setCurrentIndex(QModelIndex());
-    clearSelection();
-    return;
-  }
-  setCurrentIndex(fModel->index(index));
-}
+void TColourSharingListbox::SetItemIndex(int32_t index) { SetCurrentRow(*this, index); }
 
 void TColourSharingListbox::SetItemHeight(int32_t height) {
   fItemHeight = std::max(height, 1);
@@ -275,13 +266,12 @@ void TColourSharingListbox::MyDrawItem(TQtCanvas& canvas, int32_t index, const T
 // ---- combo ----
 
 TColourSharingCombo::TColourSharingCombo(QWidget* parent)
-    : QComboBox(parent), fModel(new TColourTableModel([this]() -> const TMyColourArray& { return ColourTable(); }, this)) {
+    : QComboBox(parent),
+      fModel(new TColourTableModel([this]() -> const TMyColourArray& { return ColourTable(); }, this)) {
   setModel(fModel);
-  setItemDelegate(new TCanvasItemDelegate(
-      [this](TQtCanvas& canvas, int32_t row, const TRect& rect, TOwnerDrawState state) {
-        DrawItem(canvas, row, rect, state);
-      },
-      [this](int32_t) { return ItemHeight(); }, this));
+  setItemDelegate(new TCanvasItemDelegate([this](TQtCanvas& canvas, int32_t row, const TRect& rect,
+                                                 TOwnerDrawState state) { DrawItem(canvas, row, rect, state); },
+                                          [this](int32_t) { return ItemHeight(); }, this));
   CreateWnd();
 }
 
@@ -303,15 +293,9 @@ void TColourSharingCombo::SetUseSharedArray(bool shared) {
   }
 }
 
-TColor TColourSharingCombo::GetAColour(int32_t index) const {
-  const TMyColourArrayEntry* entry = EntryAt(ColourTable(), index);
-  return entry ? entry->colour : 0;
-}
+TColor TColourSharingCombo::GetAColour(int32_t index) const { return ColourAt(ColourTable(), index); }
 
-std::u16string TColourSharingCombo::SelectedColourName() const {
-  const TMyColourArrayEntry* entry = EntryAt(ColourTable(), currentIndex());
-  return entry ? entry->name : std::u16string();
-}
+std::u16string TColourSharingCombo::SelectedColourName() const { return NameAt(ColourTable(), currentIndex()); }
 
 void TColourSharingCombo::SetSelected(TColor colour) { setCurrentIndex(IndexOfColour(ColourTable(), colour)); }
 
@@ -326,10 +310,11 @@ void TColourSharingCombo::DrawItem(TQtCanvas& canvas, int32_t index, const TRect
   if (!entry) return;
   const bool selected = state.Contains(odSelected);
   const QPalette& colours = palette();
-  const TColor back = static_cast<TColor>(
-      (selected ? colours.highlight() : colours.base()).color().rgb() & 0xFFFFFF);
+  const TColor back = static_cast<TColor>((selected ? colours.highlight() : colours.base()).color().rgb() & 0xFFFFFF);
   // The palette gives 0x00RRGGBB; the canvas takes 0x00BBGGRR.
-  auto bgr = [](TColor rgb) { return static_cast<TColor>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF)); };
+  auto bgr = [](TColor rgb) {
+    return static_cast<TColor>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+  };
   canvas.SetBrushStyle(bsSolid);
   canvas.SetBrushColour(bgr(back));
   canvas.FillRect(rect);
@@ -349,8 +334,8 @@ void TColourSharingCombo::DrawItem(TQtCanvas& canvas, int32_t index, const TRect
   p.restore();
 
   canvas.SetBrushColour(bgr(back));
-  canvas.SetFontColour(bgr(static_cast<TColor>(
-      (selected ? colours.highlightedText() : colours.text()).color().rgb() & 0xFFFFFF)));
+  canvas.SetFontColour(
+      bgr(static_cast<TColor>((selected ? colours.highlightedText() : colours.text()).color().rgb() & 0xFFFFFF)));
   canvas.SetBkMode(bk_transparent);
   const int32_t textHeight = canvas.Extent(entry->name).cy;
   canvas.TextOut(swatch.Right + 1 + 5, rect.Top + (h - textHeight) / 2, ETO_CLIPPED, rect, entry->name);
@@ -436,8 +421,8 @@ void TColourSharingCombo::UpdateLabelPos() {
   if (!FLabel) return;
   FLabel->adjustSize();
   const QFontMetrics metrics(FLabel->font());
-  const int tw = metrics.boundingRect(QRect(0, 0, 1000, 255), Qt::TextSingleLine | Qt::TextHideMnemonic, FLabel->text())
-                     .width();
+  const int tw =
+      metrics.boundingRect(QRect(0, 0, 1000, 255), Qt::TextSingleLine | Qt::TextHideMnemonic, FLabel->text()).width();
   const int L = x(), T = y(), W = width(), H = height();
   const int lw = FLabel->width(), lh = FLabel->height(), m = FLabelMargin;
   // Centred vertically on the box, above it too when the label is the
@@ -446,16 +431,36 @@ void TColourSharingCombo::UpdateLabelPos() {
   const int centred = W > lw ? L + (W - lw) / 2 : L - (lw - W) / 2;
   QPoint at;
   switch (FLabelPosition) {
-    case lpLeftTop: at = {L - tw - m, T}; break;
-    case lpLeftCenter: at = {L - tw - m, middle}; break;
-    case lpLeftBottom: at = {L - tw - m, T + H - lh}; break;
-    case lpTopLeft: at = {L, T - lh - m}; break;
-    case lpBottomLeft: at = {L, T + H + m}; break;
-    case lpLeftTopLeft: at = {L - m, T}; break;
-    case lpLeftCenterLeft: at = {L - m, middle}; break;
-    case lpLeftBottomLeft: at = {L - m, T + H - lh}; break;
-    case lpTopCenter: at = {centred, T - lh - m}; break;
-    case lpBottomCenter: at = {centred, T + H + m}; break;
+    case lpLeftTop:
+      at = {L - tw - m, T};
+      break;
+    case lpLeftCenter:
+      at = {L - tw - m, middle};
+      break;
+    case lpLeftBottom:
+      at = {L - tw - m, T + H - lh};
+      break;
+    case lpTopLeft:
+      at = {L, T - lh - m};
+      break;
+    case lpBottomLeft:
+      at = {L, T + H + m};
+      break;
+    case lpLeftTopLeft:
+      at = {L - m, T};
+      break;
+    case lpLeftCenterLeft:
+      at = {L - m, middle};
+      break;
+    case lpLeftBottomLeft:
+      at = {L - m, T + H - lh};
+      break;
+    case lpTopCenter:
+      at = {centred, T - lh - m};
+      break;
+    case lpBottomCenter:
+      at = {centred, T + H + m};
+      break;
   }
   FLabel->move(at);
 }
@@ -511,8 +516,9 @@ bool TColourSharingCombo::eventFilter(QObject* watched, QEvent* event) {
 namespace Colourlistboxesandcombos {
 
 void Register() {
-  RegisterComponents(u"Samples", {{{}, u"TColourSharingListbox", [](QWidget* p) { return new TColourSharingListbox(p); }},
-                                  {{}, u"TColourSharingCombo", [](QWidget* p) { return new TColourSharingCombo(p); }}});
+  RegisterComponents(u"Samples",
+                     {{{}, u"TColourSharingListbox", [](QWidget* p) { return new TColourSharingListbox(p); }},
+                      {{}, u"TColourSharingCombo", [](QWidget* p) { return new TColourSharingCombo(p); }}});
 }
 
 }  // namespace Colourlistboxesandcombos

@@ -96,9 +96,8 @@ TEST(GraphicsUtilities, GradientBandsFollowTheStepsAndEndInTheSecondColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QImage image = RenderImage({12, 6}, kWhite, [&](QPainter& p) {
-      MyDrawGradient(p, c.c1, c.c2, c.steps, c.rect, c.horizontal);
-    });
+    const QImage image = RenderImage(
+        {12, 6}, kWhite, [&](QPainter& p) { MyDrawGradient(p, c.c1, c.c2, c.steps, c.rect, c.horizontal); });
     const int across = std::abs(c.horizontal ? c.rect.Bottom - c.rect.Top : c.rect.Right - c.rect.Left);
     for (size_t k = 0; k < c.along.size(); ++k) {
       for (int j = 0; j < across; ++j) {
@@ -112,7 +111,9 @@ TEST(GraphicsUtilities, GradientBandsFollowTheStepsAndEndInTheSecondColour) {
               c.horizontal ? (12 - beyond) * 6 : 12 * (6 - beyond));
   }
   // A rectangle of no height draws nothing.
-  const QImage flat = RenderImage({8, 8}, kWhite, [](QPainter& p) { MyDrawGradient(p, 0, 0xFF, 4, {0, 3, 8, 3}, true); });
+  const QImage flat = RenderImage({8, 8}, kWhite, [](QPainter& p) {
+    MyDrawGradient(p, 0, 0xFF, 4, {0, 3, 8, 3}, true);
+  });
   EXPECT_EQ(CountColour(flat, flat.rect(), kWhite), 64);
 }
 
@@ -208,7 +209,7 @@ TEST(GraphicsUtilities, CharactersOfAFontAgreeWithFontconfig) {
     mine.insert(ours->GetAValue(i));
   }
   EXPECT_TRUE(mine.count(u'A') && mine.count(0x05D0) && mine.count(0x0627));  // Latin, Hebrew, Arabic
-  EXPECT_FALSE(mine.count(0x4E00));                                             // no CJK
+  EXPECT_FALSE(mine.count(0x4E00));                                           // no CJK
 
   QProcess match, query;
   match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"), font.family()});
@@ -238,14 +239,14 @@ TEST(GraphicsUtilities, IconSizesComeFromTheDirectory) {
     std::vector<int32_t> wanted, found;
   };
   const Case cases[] = {
-      {five, 32, {16, 32, 48}, {16, 32, 16}},   // 16 red, 32 green, 16 magenta
-      {five, 32, {256, 16}, {16, 256, 16}},     // the PNG's width byte is 0
-      {five, 32, {16, 16}, {16, 16}},           // the first match per entry
+      {five, 32, {16, 32, 48}, {16, 32, 16}},  // 16 red, 32 green, 16 magenta
+      {five, 32, {256, 16}, {16, 256, 16}},    // the PNG's width byte is 0
+      {five, 32, {16, 16}, {16, 16}},          // the first match per entry
       {five, 24, {32, 16}, {16}},
       {five, 8, {16, 32}, {}},
       {five, 32, {}, {}},
-      {Icon("cursor.cur"), 32, {16}, {}},       // not an icon file
-      {Icon("cut_short.ico"), 32, {16}, {}},    // directory cut short
+      {Icon("cursor.cur"), 32, {16}, {}},     // not an icon file
+      {Icon("cut_short.ico"), 32, {16}, {}},  // directory cut short
       {Icon("absent.ico"), 32, {16}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(IconsizesInAnIconfile(c.file, c.bits, c.wanted), c.found);
@@ -261,7 +262,9 @@ TEST(GraphicsUtilities, IconsLoadAtTheWantedSize) {
   };
   // Exact sizes pick the most bits (red before blue and magenta); 20 has no
   // image and comes from the largest, the 256-pixel PNG.
-  const Case cases[] = {{16, kRed, true}, {32, QColor(0, 255, 0), true}, {256, QColor(255, 255, 0), false},
+  const Case cases[] = {{16, kRed, true},
+                        {32, QColor(0, 255, 0), true},
+                        {256, QColor(255, 255, 0), false},
                         {20, QColor(255, 255, 0), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);

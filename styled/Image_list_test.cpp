@@ -25,18 +25,19 @@ TImageList TwoImages() {
 // The same list written out field by field from the file layout.
 constexpr char kTwoImagesLayout[] =
     "VXIL"
-    "\x01\x00"          // version
-    "\x02\x00"          // width
-    "\x01\x00"          // height
-    "\x01"              // drawn transparently
+    "\x01\x00"  // version
+    "\x02\x00"  // width
+    "\x01\x00"  // height
+    "\x01"      // drawn transparently
     "\x00"
     "\x02\x00\x00\x00"  // two images
     "\x02\x00"          // name of two units
-    "a\x00" "b\x00"
-    "\x00\x00\xFF\xFF"  // red, opaque (blue, green, red, alpha)
-    "\xFF\x00\x00\x00"  // blue, fully transparent
-    "\x00\xFF\x00\x80"  // green, half
-    "\xFF\xFF\xFF\xFF"; // white
+    "a\x00"
+    "b\x00"
+    "\x00\x00\xFF\xFF"   // red, opaque (blue, green, red, alpha)
+    "\xFF\x00\x00\x00"   // blue, fully transparent
+    "\x00\xFF\x00\x80"   // green, half
+    "\xFF\xFF\xFF\xFF";  // white
 const std::string kTwoImagesBytes(kTwoImagesLayout, sizeof kTwoImagesLayout - 1);
 
 TEST(ImageList, WritesTheResourceLayoutAndReadsItBack) {

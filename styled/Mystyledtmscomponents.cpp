@@ -104,9 +104,7 @@ void THeaderControl::paintSection(QPainter* painter, const QRect& rect, int logi
   painter->restore();
 }
 
-QSize THeaderControl::sizeHint() const {
-  return QSize(QHeaderView::sizeHint().width(), fontMetrics().height() + 6);
-}
+QSize THeaderControl::sizeHint() const { return QSize(QHeaderView::sizeHint().width(), fontMetrics().height() + 6); }
 
 QSize THeaderControl::minimumSizeHint() const { return QSize(0, sizeHint().height()); }
 
@@ -140,11 +138,9 @@ TStyledListbox::TStyledListbox(QWidget* owner) : QListView(owner), fModel(new It
   setModel(fModel);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setItemDelegate(new TCanvasItemDelegate(
-      [this](TQtCanvas& canvas, int32_t row, const TRect& rect, TOwnerDrawState state) {
-        DrawItem(canvas, row, rect, state);
-      },
-      [this](int32_t) { return ItemHeight(); }, this));
+  setItemDelegate(new TCanvasItemDelegate([this](TQtCanvas& canvas, int32_t row, const TRect& rect,
+                                                 TOwnerDrawState state) { DrawItem(canvas, row, rect, state); },
+                                          [this](int32_t) { return ItemHeight(); }, this));
   SetComponentStyle(static_cast<TTMSStyle>(0));
 }
 
@@ -205,27 +201,15 @@ void TStyledListbox::ClearItems() {
   fModel->Reset([&] { fItems.Clear(); });
 }
 
-int32_t TStyledListbox::ItemIndex() const {
-  const QModelIndex current = currentIndex();
-  return current.isValid() ? current.row() : -1;
-}
+int32_t TStyledListbox::ItemIndex() const { return CurrentRow(*this); }
 
-void TStyledListbox::SetItemIndex(int32_t index) {
-  if (index < 0 || index >= Count()) {
-    setCurrentIndex(QModelIndex());
-    clearSelection();
-    return;
-  }
-  setCurrentIndex(fModel->index(index));
-}
+void TStyledListbox::SetItemIndex(int32_t index) { SetCurrentRow(*this, index); }
 
 bool TStyledListbox::Selected(int32_t index) const {
   return index >= 0 && index < Count() && selectionModel()->isRowSelected(index, QModelIndex());
 }
 
-int32_t TStyledListbox::ItemHeight() const {
-  return fItemHeight > 0 ? fItemHeight : QFontMetrics(font()).height() + 2;
-}
+int32_t TStyledListbox::ItemHeight() const { return fItemHeight > 0 ? fItemHeight : QFontMetrics(font()).height() + 2; }
 
 void TStyledListbox::SetItemHeight(int32_t height) {
   fItemHeight = height;
@@ -269,8 +253,7 @@ void TStyledListboxOwnerDrawnFixed::MyMeasureItem(int32_t, int32_t& height) cons
   height = static_cast<int32_t>(std::lround(1.2 * QFontMetrics(font()).height()));
 }
 
-void TStyledListboxOwnerDrawnFixed::DrawItem(ICanvas& canvas, int32_t index, const TRect& rect,
-                                             TOwnerDrawState state) {
+void TStyledListboxOwnerDrawnFixed::DrawItem(ICanvas& canvas, int32_t index, const TRect& rect, TOwnerDrawState state) {
   if (OnDrawItem)
     OnDrawItem(this, canvas, index, rect, state);
   else
@@ -338,9 +321,9 @@ void TStyledColumnListbox::DefineHeaders(const std::vector<THeadingWithPercent>&
     const int32_t client = viewport()->width();
     int32_t given = 0;
     for (int32_t i = 0; i < n; ++i) {
-      const int32_t width = i + 1 < n ? static_cast<int32_t>(std::lround(headings[static_cast<size_t>(i)].percent *
-                                                                          client / 100.0))
-                                      : client - given;
+      const int32_t width =
+          i + 1 < n ? static_cast<int32_t>(std::lround(headings[static_cast<size_t>(i)].percent * client / 100.0))
+                    : client - given;
       FHeaderControl->SetSectionWidth(i, width);
       given += width;
     }
@@ -364,8 +347,7 @@ void TStyledColumnListbox::SetCurrentStringSet(int32_t index) {
 
 void TStyledColumnListbox::SetStringData(const TArrayOfStringLists* sets, int32_t columns, int32_t current) {
   ClearItems();
-  if (!sets || current < 0 || current >= static_cast<int32_t>(sets->size()) ||
-      !(*sets)[static_cast<size_t>(current)])
+  if (!sets || current < 0 || current >= static_cast<int32_t>(sets->size()) || !(*sets)[static_cast<size_t>(current)])
     return;
   if (columns != fColumns) SetColumns(columns);
   fCurrentStrings = sets;
@@ -514,8 +496,8 @@ void TStyledColumnListbox::DrawItem(ICanvas& canvas, int32_t index, const TRect&
     canvas.SetFontColour(selected ? SelectedTextColour() : TextColour());
     int32_t left = 0, width = 0;
     GetColumnSize(column, left, width);
-    if (OnDrawColumnField && OnDrawColumnField(this, canvas, index, column, fields[k],
-                                               {left, rect.Top, left + width, rect.Bottom}, state))
+    if (OnDrawColumnField &&
+        OnDrawColumnField(this, canvas, index, column, fields[k], {left, rect.Top, left + width, rect.Bottom}, state))
       continue;
     DrawField(canvas, column, fields[k], rect, state);
   }

@@ -90,8 +90,8 @@ class VX_EXPORT THeaderControl : public QHeaderView {
 // ---- list boxes ----
 
 // Draws an item instead of the list's own drawing.
-using TDrawItemEvent =
-    std::function<void(TStyledListbox* sender, ICanvas& canvas, int32_t index, const TRect& rect, TOwnerDrawState state)>;
+using TDrawItemEvent = std::function<void(TStyledListbox* sender, ICanvas& canvas, int32_t index, const TRect& rect,
+                                          TOwnerDrawState state)>;
 
 class VX_EXPORT TStyledListbox : public QListView {
  public:
@@ -172,8 +172,8 @@ class VX_EXPORT TStyledListboxOwnerDrawnFixed : public TStyledListbox {
 };
 
 // The text to draw for item `index` in place of `current`.
-using TOnConvertItemText = std::function<std::u16string(TStyledColumnListbox* sender, int32_t index,
-                                                        const std::u16string& current)>;
+using TOnConvertItemText =
+    std::function<std::u16string(TStyledColumnListbox* sender, int32_t index, const std::u16string& current)>;
 // Sorts the rows on a column; true when they were sorted.
 using TSortStringsOnColumn = std::function<bool(TStyledColumnListbox* sender, int32_t column, bool ascending)>;
 // Draws one field of an item in its cell; false leaves it to the list.
@@ -264,7 +264,7 @@ class VX_EXPORT TStyledColumnListbox : public TStyledListboxOwnerDrawnFixed {
   void CopySetIntoItems(int32_t index);
   int32_t ScrollBarWidth() const;
 
-  THeaderControl* FHeaderControl = nullptr;  // borrowed
+  THeaderControl* FHeaderControl = nullptr;              // borrowed
   const TArrayOfStringLists* fCurrentStrings = nullptr;  // borrowed
   std::vector<std::u16string> fHeaderHeadings;
   std::vector<bool> fColumnSort;
@@ -287,8 +287,8 @@ VX_EXPORT int CompareColumnFields(std::u16string_view a, std::u16string_view b, 
 VX_EXPORT std::u16string_view ColumnField(std::u16string_view row, int32_t column);
 // Negative, zero or positive as row a (its line and object) sorts before,
 // with or after row b.
-using TCompareRows = std::function<int(std::u16string_view a, const void* objectA, std::u16string_view b,
-                                       const void* objectB)>;
+using TCompareRows =
+    std::function<int(std::u16string_view a, const void* objectA, std::u16string_view b, const void* objectB)>;
 // Sorts the rows, ascending or descending; rows that compare equal keep
 // their order. Each row keeps its object. The list is left unsorted by
 // itself (Sorted false).

@@ -118,8 +118,8 @@ TEST(StyledListbox, OwnerDrawnRowsTakeTheirHeightFromTheFontAndDrawByTheEvent) {
   window.show();
   QApplication::processEvents();
   const QImage image = GrabWidget(*list->viewport());
-  EXPECT_EQ(ColourBounds(image, image.rect(), QColor(0, 255, 0)), QRect(0, 2 * expected, 200 - 2 * list->frameWidth(), expected)
-                                                                      .intersected(image.rect()));
+  EXPECT_EQ(ColourBounds(image, image.rect(), QColor(0, 255, 0)),
+            QRect(0, 2 * expected, 200 - 2 * list->frameWidth(), expected).intersected(image.rect()));
   EXPECT_EQ(drawn.size() >= 3, true);
 }
 
@@ -399,8 +399,9 @@ TEST(MyAdvTreeView, ExportsEveryRowAsTabSeparatedText) {
   const TGetNodeText upper = [](TMyAdvTreeView* t, const QModelIndex& node, int32_t column) {
     return t->model()->index(node.row(), column, node.parent()).data().toString().toUpper().toStdU16String();
   };
-  EXPECT_EQ(AllStringsOfTreeview(tree, upper),
-            u"Word\tFreq.\tTexts\r\n \tGROUP A\t\t\r\n1\tLOVE\t5\t2\r\n \tINNER\t\tX\r\n2\tCAFÉ\t1\t1\r\n3\tHATE\t3\t1\r\n");
+  EXPECT_EQ(
+      AllStringsOfTreeview(tree, upper),
+      u"Word\tFreq.\tTexts\r\n \tGROUP A\t\t\r\n1\tLOVE\t5\t2\r\n \tINNER\t\tX\r\n2\tCAFÉ\t1\t1\r\n3\tHATE\t3\t1\r\n");
   // An empty first heading keeps its place.
   tree.model()->setHeaderData(0, Qt::Horizontal, QString());
   EXPECT_EQ(AllStringsOfTreeview(tree).substr(0, 14), u"\tFreq.\tTexts\r\n");
@@ -463,8 +464,8 @@ TEST(StyledContainers, TakeTheirParentsColourOrNone) {
 
 TEST(StyledComponents, SixClassesAreOnTheSamplesPage) {
   Mystyledtmscomponents::Register();
-  const char16_t* names[] = {u"TStyledListbox",    u"TStyledListboxOwnerDrawnFixed", u"TStyledColumnListbox",
-                             u"TMyAdvTreeView",    u"TTransparentContainingGroup",   u"TContainBox"};
+  const char16_t* names[] = {u"TStyledListbox", u"TStyledListboxOwnerDrawnFixed", u"TStyledColumnListbox",
+                             u"TMyAdvTreeView", u"TTransparentContainingGroup",   u"TContainBox"};
   QWidget parent;
   for (const char16_t* name : names) {
     const auto& all = RegisteredComponents();

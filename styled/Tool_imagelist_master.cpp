@@ -115,7 +115,8 @@ int LoadupAllTheImageLists(const std::u16string& folder) {
   for (int d = 0; d < kImageDimensionCount; ++d) {
     TImageList& list = gSharedLists[static_cast<size_t>(d)];
     list.Clear();
-    const std::u16string file = where + u"ImageListMain" + IntToStr(ImageDimensionSizes[static_cast<size_t>(d)]) + u".res";
+    const std::u16string file =
+        where + u"ImageListMain" + IntToStr(ImageDimensionSizes[static_cast<size_t>(d)]) + u".res";
     // A list of another size would not fit the controls that ask for this one.
     TImageList read(list.Width(), list.Height());
     if (FileExists(file) && read.LoadFromResourceFile(file) && read.Width() == list.Width() &&
@@ -186,8 +187,8 @@ std::vector<TNamedImageNumber> ComputeMASTER_16_ConstsForIcons(const std::u16str
     return result;
   }
   const std::vector<std::u16string> lines = ConstantLines(file);
-  auto line = std::find_if(lines.begin(), lines.end(),
-                           [](const std::u16string& l) { return BeginsWith(l, u"cm_VerbexTag"); });
+  auto line =
+      std::find_if(lines.begin(), lines.end(), [](const std::u16string& l) { return BeginsWith(l, u"cm_VerbexTag"); });
   if (line == lines.end()) line = lines.begin();
   for (; line != lines.end(); ++line) {
     const size_t colon = line->find(u':');

@@ -50,9 +50,9 @@ TEST(ToolImagelistMaster, NearestImageSizes) {
   const struct {
     int32_t n;
     TImageDimensions d;
-  } cases[] = {{0, dim16},   {17, dim16},  {18, dim20}, {21, dim20}, {22, dim24}, {26, dim24}, {27, dim32},
-               {35, dim32},  {36, dim40},  {43, dim40}, {44, dim48}, {55, dim48}, {56, dim64}, {79, dim64},
-               {80, dim96},  {111, dim96}, {112, dim20}, {5000, dim20}, {-3, dim20}};
+  } cases[] = {{0, dim16},  {17, dim16},  {18, dim20},  {21, dim20},   {22, dim24}, {26, dim24}, {27, dim32},
+               {35, dim32}, {36, dim40},  {43, dim40},  {44, dim48},   {55, dim48}, {56, dim64}, {79, dim64},
+               {80, dim96}, {111, dim96}, {112, dim20}, {5000, dim20}, {-3, dim20}};
   for (const auto& c : cases) EXPECT_EQ(IntegerToNearestImageDimension(c.n), c.d) << c.n;
   EXPECT_EQ(IntegerToNearestImageHeight(30), 32);
   EXPECT_EQ(IntegerToNearestImageHeight(-1), 20);
@@ -67,7 +67,7 @@ TEST_F(SharedImages, TheMainListFollowsTheImageHeight) {
   EXPECT_EQ(GlobalImageDimension, dim16);
   GlobalImageHeight = 20;
   EXPECT_EQ(ImageListMain_Times(2.0).Width(), 40);
-  EXPECT_EQ(ImageListMain_Times(1.5).Width(), 32);   // 30 pixels
+  EXPECT_EQ(ImageListMain_Times(1.5).Width(), 32);  // 30 pixels
   GlobalImageHeight = 53;
   EXPECT_EQ(ImageListMain_Times(0.5).Width(), 24);  // 26.5 rounds to the even 26
 }
@@ -79,7 +79,7 @@ TEST_F(SharedImages, ListsLoadFromTheirResourceFiles) {
     ASSERT_TRUE(list.SaveToResourceFile(Path(name)));
   };
   save("ImageListMain16.res", 16, 2);
-  save("ImageListMain24.res", 16, 1);   // images of the wrong size
+  save("ImageListMain24.res", 16, 1);  // images of the wrong size
   save("ImageListMain128.res", 128, 3);
   WriteBytes("ImageListMain20.res", "VXIL damaged");
   SharedImageList(dim32).Add(QImage(32, 32, QImage::Format_ARGB32));  // emptied by the load

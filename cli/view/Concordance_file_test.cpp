@@ -10,7 +10,8 @@ namespace {
 TEST(ConcordanceFile, ReadsWhatTheConcordCommandPrinted) {
   TConcordance c;
   std::u16string error;
-  ASSERT_TRUE(ReadConcordanceOutput(FileNameToUtf16(VX_TESTDATA_DIR "/view/concordance.txt"), c, error)) << Utf16ToUtf8(error);
+  ASSERT_TRUE(ReadConcordanceOutput(FileNameToUtf16(VX_TESTDATA_DIR "/view/concordance.txt"), c, error))
+      << Utf16ToUtf8(error);
   ASSERT_EQ(c.rows.size(), 18u);
   EXPECT_EQ(c.rows[0].file, u"english.txt");
   EXPECT_EQ(c.rows[0].position, 17);

@@ -119,7 +119,9 @@ void TConcordanceView::Show(const TConcordance& concordance) {
   const std::vector<std::u16string> files = concordance.Files();
   std::vector<const TConcordanceRow*> order;
   for (const TConcordanceRow& row : concordance.rows) order.push_back(&row);
-  auto fileIndex = [&](const TConcordanceRow* r) { return std::find(files.begin(), files.end(), r->file) - files.begin(); };
+  auto fileIndex = [&](const TConcordanceRow* r) {
+    return std::find(files.begin(), files.end(), r->file) - files.begin();
+  };
   std::stable_sort(order.begin(), order.end(), [&](const TConcordanceRow* a, const TConcordanceRow* b) {
     const auto fa = fileIndex(a), fb = fileIndex(b);
     return fa != fb ? fa < fb : a->position < b->position;
@@ -180,8 +182,7 @@ bool TConcordanceView::SortOnColumn(int32_t column, bool ascending) {
 
 // The line with its hit at the centre of the cell and every search word in
 // the search-word colour, bold.
-bool TConcordanceView::DrawConcordanceField(ICanvas& canvas, int32_t index, const TRect& cell,
-                                            TOwnerDrawState state) {
+bool TConcordanceView::DrawConcordanceField(ICanvas& canvas, int32_t index, const TRect& cell, TOwnerDrawState state) {
   const auto* row = static_cast<const TViewRow*>(fList->Items().Objects(index));
   if (!row) return false;
   const std::u16string text = row->hit.left + row->hit.hit + row->hit.right;
@@ -206,8 +207,8 @@ bool TConcordanceView::DrawConcordanceField(ICanvas& canvas, int32_t index, cons
     lit.switch_off_at_char = last;
     ranges.AddOne(lit);
   }
-  fDrawer->SetMainColoursTo({{fList->TextColour(), fList->SelectedTextColour(), fList->BackgroundColour(),
-                              fList->SelectedColour()}});
+  fDrawer->SetMainColoursTo(
+      {{fList->TextColour(), fList->SelectedTextColour(), fList->BackgroundColour(), fList->SelectedColour()}});
   TRect R = cell;
   fDrawer->DrawConcText(text, midpoint, length, &canvas, row->lcid, &ranges, R, selected, false, pra_screen);
   fDrawer->SetExtraFontList(nullptr);

@@ -70,17 +70,17 @@ class TConcordanceView : public QWidget {
   bool DrawConcordanceField(ICanvas& canvas, int32_t index, const TRect& cell, TOwnerDrawState state);
   std::u16string RowText(const TViewRow& row) const;
 
-  THeaderControl* fHeader;          // owned by this (QObject child)
-  TStyledColumnListbox* fList;      // owned by this
-  QComboBox* fSets;                 // owned by this
+  THeaderControl* fHeader;             // owned by this (QObject child)
+  TStyledColumnListbox* fList;         // owned by this
+  QComboBox* fSets;                    // owned by this
   TColourSharingCombo* fHitColourBox;  // owned by this
-  QLabel* fSummary;                 // owned by this
+  QLabel* fSummary;                    // owned by this
   std::unique_ptr<TMyTextDrawer> fDrawer;
   std::vector<TViewRow> fRows;
-  TArrayOfStringLists fRowSets;     // the lines' objects point into fRows
-  std::vector<bool> fNumerical;     // per column
+  TArrayOfStringLists fRowSets;  // the lines' objects point into fRows
+  std::vector<bool> fNumerical;  // per column
   std::vector<THeadingWithPercent> fHeadings;
-  bool fUserSized = false;          // the user has dragged a heading's edge
+  bool fUserSized = false;  // the user has dragged a heading's edge
   int32_t fConcordanceColumn = 1;
   TColor fHitColour;
 };

@@ -123,7 +123,8 @@ TEST_F(ViewOnScreen, HitsAreCentredInTheSearchWordColourEachWayRound) {
   ASSERT_FALSE(lit.isEmpty());
   EXPECT_GE(lit.left(), centre - 1);
   EXPECT_LE(lit.left(), centre + 3);
-  const QRect before = InkBounds(image, QRect(latin.left(), latin.top(), centre - latin.left(), latin.height()), Back());
+  const QRect before =
+      InkBounds(image, QRect(latin.left(), latin.top(), centre - latin.left(), latin.height()), Back());
   EXPECT_LT(before.left(), centre - 100);
   EXPECT_GT(InkBounds(image, QRect(lit.right() + 8, latin.top(), 200, latin.height()), Back()).width(), 50);
 
@@ -133,12 +134,13 @@ TEST_F(ViewOnScreen, HitsAreCentredInTheSearchWordColourEachWayRound) {
   ASSERT_FALSE(litHebrew.isEmpty());
   EXPECT_LE(litHebrew.right(), centre + 1);
   EXPECT_GE(litHebrew.right(), centre - 4);
-  const QRect first = InkBounds(image, QRect(centre + 2, hebrew.top(), hebrew.right() - centre, hebrew.height()), Back());
+  const QRect first =
+      InkBounds(image, QRect(centre + 2, hebrew.top(), hebrew.right() - centre, hebrew.height()), Back());
   EXPECT_GT(first.right(), centre + 100);  // the text before the hit, on the right
   EXPECT_EQ(ColourBounds(image, QRect(centre + 2, hebrew.top(), hebrew.right() - centre, hebrew.height()), Hit()),
             QRect());
-  const QRect after = InkBounds(image, QRect(hebrew.left(), hebrew.top(), litHebrew.left() - hebrew.left() - 4,
-                                             hebrew.height()), Back());
+  const QRect after = InkBounds(
+      image, QRect(hebrew.left(), hebrew.top(), litHebrew.left() - hebrew.left() - 4, hebrew.height()), Back());
   EXPECT_GT(after.width(), 50);
 }
 
@@ -221,7 +223,8 @@ TEST(VerbexView, ReportsBadUsageAndBadFiles) {
       {{QStringLiteral("a"), QStringLiteral("b")}, 2, "Usage: verbex-view"},
       {{QStringLiteral("--bad"), QStringLiteral("a")}, 2, "Usage: verbex-view"},
       {{QStringLiteral("/nonexistent/c.txt")}, 1, "verbex-view: cannot read /nonexistent/c.txt"},
-      {{QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("x.png")), damaged}, 1,
+      {{QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("x.png")), damaged},
+       1,
        "damaged.txt: line 1: not a line of verbex concord output"},
   };
   for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 
 #include "runtime1/painting/Tms_utils.h"
 #include "styled/Component_registry.h"
+#include "styled/Graphics_utilities.h"
 #include "styled/Qt_canvas.h"
 #include "styled/testing/Offscreen_render.h"
 
@@ -143,6 +144,19 @@ TEST_F(ColourControls, SelectingByColour) {
   // Shared values select their first name.
   list->SetSelectedColour(NameToWebColour(u"Cyan"));
   EXPECT_EQ(list->SelectedColourName(), u"Aqua");
+}
+
+TEST_F(ColourControls, ItemHeightFollowsTheFontScale) {
+  auto* list = new TColourSharingListbox(&window);
+  EXPECT_EQ(list->ItemHeight(), 16);
+  const double perInch = ScreenPixelsPerInch() / 96.0;
+  list->CorrectForScreenResolucao(1.5f);
+  EXPECT_EQ(list->ItemHeight(), std::lround(16 * 1.5 * perInch));
+  list->SetItemHeight(5);
+  list->CorrectForScreenResolucao(1.5f);  // nothing changed since: left alone
+  EXPECT_EQ(list->ItemHeight(), 5);
+  list->CorrectForScreenResolucao(2.0f);
+  EXPECT_EQ(list->ItemHeight(), std::lround(32 * perInch));
 }
 
 TEST_F(ColourControls, ListTextsFollowTheSwatch) {

@@ -364,6 +364,27 @@ TEST(StyledColumnListbox, FieldsAreDrawnInTheirColumnsWithSearchWordsHighlighted
   }
 }
 
+// The converted text is what is drawn: a word turned into a number stands
+// right-aligned.
+TEST(StyledColumnListbox, DrawsTheConvertedTextOfAnItem) {
+  ColumnWindow w;
+  w.list->SetColumns(1);
+  TArrayOfStringLists sets;
+  sets.push_back(std::make_unique<TStringList>(Lines({u"word", u"word"})));
+  w.list->SetStringData(&sets, 1, 0);
+  w.list->OnConvertItemText = [](TStyledColumnListbox*, int32_t index, const std::u16string& current) {
+    return index == 1 ? u"12345" : current;
+  };
+  w.list->viewport()->update();
+  QApplication::processEvents();
+  const QImage image = GrabWidget(*w.list->viewport());
+  const QColor back = Q(w.list->BackgroundColour());
+  const QRect first = InkBounds(image, w.list->visualRect(w.list->model()->index(0, 0)), back);
+  const QRect second = InkBounds(image, w.list->visualRect(w.list->model()->index(1, 0)), back);
+  EXPECT_LT(first.left(), 20);
+  EXPECT_GT(second.left(), image.width() / 2);
+}
+
 // ---- the tree ----
 
 QStandardItemModel* TreeModel(QObject* parent) {

@@ -99,7 +99,7 @@ void THeaderControl::paintSection(QPainter* painter, const QRect& rect, int logi
     return;
   }
   painter->save();
-  OnDrawSection(const_cast<THeaderControl*>(this), *painter, logicalIndex, ToTRect(rect),
+  OnDrawSection(this, *painter, logicalIndex, ToTRect(rect),
                 logicalIndex == sortIndicatorSection() && isSortIndicatorShown());
   painter->restore();
 }
@@ -283,9 +283,8 @@ void TStyledColumnListbox::SetHeaderControl(THeaderControl* header) {
 
 void TStyledColumnListbox::SetHeaderProperties() {
   if (!FHeaderControl) return;
-  FHeaderControl->OnDrawSection = [this](THeaderControl* h, QPainter& p, int32_t s, const TRect& r, bool pressed) {
-    HeaderDrawSection(h, p, s, r, pressed);
-  };
+  FHeaderControl->OnDrawSection = [this](const THeaderControl* h, QPainter& p, int32_t s, const TRect& r,
+                                         bool pressed) { HeaderDrawSection(h, p, s, r, pressed); };
   FHeaderControl->OnResize = [this](THeaderControl* h) { HeaderResize(h); };
   FHeaderControl->OnSectionResize = [this](THeaderControl* h, int32_t s) { HeaderSectionResize(h, s); };
   FHeaderControl->OnSectionClick = [this](THeaderControl* h, int32_t s) { HeaderSectionClick(h, s); };
@@ -398,7 +397,7 @@ void TStyledColumnListbox::CorrectForScreenResolucao(float) {
   SizeTheColumnsAuto();
 }
 
-void TStyledColumnListbox::HeaderDrawSection(THeaderControl* header, QPainter& painter, int32_t section,
+void TStyledColumnListbox::HeaderDrawSection(const THeaderControl* header, QPainter& painter, int32_t section,
                                              const TRect& rect, bool) {
   TQtCanvas canvas(&painter);
   const TColor brush = GetABaseTMSScrollDarkBackgroundColour(GlobalTMSStyle);

@@ -68,7 +68,7 @@ class VX_EXPORT THeaderControl : public QHeaderView {
   int32_t SectionWidth(int32_t section) const;
   void SetSectionWidth(int32_t section, int32_t width);
 
-  std::function<void(THeaderControl* sender, QPainter& painter, int32_t section, const TRect& rect, bool pressed)>
+  std::function<void(const THeaderControl* sender, QPainter& painter, int32_t section, const TRect& rect, bool pressed)>
       OnDrawSection;
   std::function<void(THeaderControl* sender)> OnResize;
   std::function<void(THeaderControl* sender, int32_t section)> OnSectionResize;
@@ -236,7 +236,8 @@ class VX_EXPORT TStyledColumnListbox : public TStyledListboxOwnerDrawnFixed {
   void CorrectForScreenResolucao(float scale);
 
   // ---- the header's events ----
-  void HeaderDrawSection(THeaderControl* header, QPainter& painter, int32_t section, const TRect& rect, bool pressed);
+  void HeaderDrawSection(const THeaderControl* header, QPainter& painter, int32_t section, const TRect& rect,
+                         bool pressed);
   void HeaderResize(THeaderControl* header);
   void HeaderSectionResize(THeaderControl* header, int32_t section);
   void HeaderSectionClick(THeaderControl* header, int32_t section);

@@ -30,9 +30,6 @@ QStyle::StandardPixmap IconOf(TMsgDlgType type) {
   }
 }
 
-QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
-TRect ToTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
 // A box built by the Qt presenter; the dialog goes when the box does, unless
 // its owner took it with it first.
 class TQtBox : public IMessageBox {

@@ -201,6 +201,7 @@ TEST(VerbexView, ScreenshotsAConcordanceOfTheConcordCommand) {
 
   const Finished run = Program("verbex-view", {QStringLiteral("--screenshot"), picture, output});
   ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");  // a screenshot is taken quietly
   const QImage image(picture);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(1100, 460));

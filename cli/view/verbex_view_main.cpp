@@ -60,6 +60,12 @@ int ParseOptions(int argc, char** argv, Options& o) {
   return 2;
 }
 
+// Screenshots run unattended: Qt's notes about the offscreen platform and a
+// missing runtime folder would only be noise there; its errors still show.
+void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
   // caller chose one.
   if (o.screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  if (o.screenshot) qInstallMessageHandler(KeepQtErrorsOnly);
 
   vx::view::TConcordance concordance;
   std::u16string error;

@@ -227,6 +227,7 @@ TEST(VerbexView, ReportsBadUsageAndBadFiles) {
       {{QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("x.png")), damaged},
        1,
        "damaged.txt: line 1: not a line of verbex concord output"},
+      {{QStringLiteral(VX_TESTDATA_DIR "/view/concordance.txt")}, 1, "verbex-view: no display to show the window on"},
   };
   for (const auto& c : cases) {
     const Finished run = Program("verbex-view", c.arguments);

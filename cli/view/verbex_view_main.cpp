@@ -60,6 +60,13 @@ int ParseOptions(int argc, char** argv, Options& o) {
   return 2;
 }
 
+// Without a platform chosen and without a display, Qt would abort: say so
+// plainly instead.
+bool HasSomewhereToShow() {
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 // Screenshots run unattended: Qt's notes about the offscreen platform and a
 // missing runtime folder would only be noise there; its errors still show.
 void KeepQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -81,6 +88,10 @@ int main(int argc, char** argv) {
   std::u16string error;
   if (!vx::view::ReadConcordanceOutput(vx::FileNameToUtf16(o.file), concordance, error)) {
     std::fprintf(stderr, "verbex-view: %s\n", vx::Utf16ToUtf8(error).c_str());
+    return 1;
+  }
+  if (!HasSomewhereToShow()) {
+    std::fputs("verbex-view: no display to show the window on (set DISPLAY, or use --screenshot OUT.png)\n", stderr);
     return 1;
   }
   QApplication app(argc, argv);

@@ -46,7 +46,9 @@ bool ParseConcordanceOutput(std::string_view bytes, TConcordance& out, std::u16s
   while (!bytes.empty()) {
     ++number;
     const size_t end = bytes.find('\n');
-    const std::string_view line = bytes.substr(0, end);
+    std::string_view line = bytes.substr(0, end);
+    // Output saved on another system may end its lines with CR LF.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     const std::vector<std::string_view> fields = Split(line);
     if (fields.size() == 5) {

@@ -59,6 +59,12 @@ TEST(ConcordanceFile, RefusesOtherTextNamingTheLine) {
   ASSERT_EQ(read.words.size(), 1u);
   EXPECT_EQ(read.words[0].typed, u"words");
   EXPECT_EQ(read.totalWords, 5);
+  // Lines ending in CR LF read as the same lines.
+  ASSERT_TRUE(ParseConcordanceOutput("a.txt\t1\tl \thit\t r\r\nhit\t1\r\nwords\t5\r\n", read, error))
+      << Utf16ToUtf8(error);
+  EXPECT_EQ(read.rows[0].right, u" r");
+  EXPECT_EQ(read.words[0].hits, 1);
+  EXPECT_EQ(read.totalWords, 5);
   EXPECT_FALSE(ReadConcordanceOutput(u"/nonexistent/concordance.txt", read, error));
   EXPECT_EQ(error, u"cannot read /nonexistent/concordance.txt");
 }

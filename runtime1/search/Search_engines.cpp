@@ -631,17 +631,21 @@ struct StoredItem {
   int32_t language = -1;
 };
 
+// The writer puts the two numbers last, each after a TAB; a typed word may
+// hold TABs itself (a line of a word file), so with two TABs or more the
+// numbers are taken from the end. With fewer the word ends at the first TAB.
 StoredItem SplitStoredItem(std::u16string_view entry) {
   StoredItem item;
-  const size_t tab = entry.find(u'\t');
-  item.word = std::u16string(entry.substr(0, tab));
-  if (tab == std::u16string_view::npos) return item;
-  const std::u16string_view rest = entry.substr(tab + 1);
-  const size_t tab2 = rest.find(u'\t');
-  if (tab2 == std::u16string_view::npos) return item;
+  const size_t last = entry.rfind(u'\t');
+  const size_t before = last == 0 || last == std::u16string_view::npos ? last : entry.rfind(u'\t', last - 1);
+  if (before == std::u16string_view::npos || before == last) {
+    item.word = std::u16string(entry.substr(0, entry.find(u'\t')));
+    return item;
+  }
+  item.word = std::u16string(entry.substr(0, before));
   // An unparsable number counts as absent.
-  if (!TryStrToInt(rest.substr(0, tab2), item.hits)) item.hits = -1;
-  if (!TryStrToInt(rest.substr(tab2 + 1), item.language) || item.language > INT16_MAX) item.language = -1;
+  if (!TryStrToInt(entry.substr(before + 1, last - before - 1), item.hits)) item.hits = -1;
+  if (!TryStrToInt(entry.substr(last + 1), item.language) || item.language > INT16_MAX) item.language = -1;
   return item;
 }
 }  // namespace

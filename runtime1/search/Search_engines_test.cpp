@@ -737,6 +737,7 @@ TEST(SearchItemStreams, DamagedOrHostileStreamsFailCleanly) {
       {"no second TAB: no numbers", Int32(1) + Counted(u"cat\t5"), true, {u"cat"}, 0, 0},
       {"negative or too large numbers", Int32(1) + Counted(u"cat\t-3\t70000"), true, {u"cat"}, 0, 0},
       {"a word that parses to nothing", Int32(2) + Counted(u"*\t1\t1") + Counted(u"dog\t2\t2"), true, {u"dog"}, 2, 2},
+      {"a word holding a TAB keeps it", Int32(1) + Counted(u"the\t57\t3\t1"), true, {u"the\t57"}, 3, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,8 +3,8 @@
 // it, the 16-bit era, a batch archive), then its header is checked and the
 // settings records behind it are read.
 //
-// Input: a byte choosing the tool that identifies the file and the record
-// read after the header, then the file's bytes.
+// Input: a byte choosing the tool that identifies the file, a byte choosing
+// the record read after the header, then the file's bytes.
 //
 // Properties: the identifications agree with each other and with the header's
 // own fields; a record read from the bytes stores, read again and stored,
@@ -63,8 +63,8 @@ void CheckARecord(uint8_t which, TStream& stream) {
 
 VX_FUZZ_TARGET(vx::fuzz::TBudget{}) {
   TInput in(data, size);
-  const uint8_t options = in.Byte();
-  const auto tool = static_cast<tool_type>(options % kToolTypeCount);
+  const auto tool = static_cast<tool_type>(in.Byte() % kToolTypeCount);
+  const uint8_t record = in.Byte();
   const std::string_view bytes = in.Rest();
   const std::u16string file = vx::fuzz::ScratchFile("stored.lst", bytes);
   current_tool_var = tool;
@@ -100,7 +100,7 @@ VX_FUZZ_TARGET(vx::fuzz::TBudget{}) {
   const list_type kind = DiskFileType(header);
   if (DiskSignatureISOKForToolAndList(read, tool, kind, reading, *stream)) {
     VX_FUZZ_CHECK(Stored(read) == Stored(header));
-    CheckARecord(options / kToolTypeCount, *stream);
+    CheckARecord(record, *stream);
   }
   // The label is compared byte for byte: every kind's own label identifies it.
   TCheckSignature written;

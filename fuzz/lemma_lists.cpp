@@ -123,8 +123,9 @@ void CheckWalk(uint8_t slot, uint8_t kind, const TWalk& walk) {
     VX_FUZZ_CHECK(found != nullptr);
     if (kind == as_lemma) {
       VX_FUZZ_CHECK(static_cast<const char16_t*>(found) == e.headword);
+      // The shared result buffer holds 255 units.
       const void* head = TallierChangeWord(slot, word, 0, 1);
-      VX_FUZZ_CHECK(head != nullptr && static_cast<const char16_t*>(head) == e.headword);
+      VX_FUZZ_CHECK(head != nullptr && static_cast<const char16_t*>(head) == e.headword.substr(0, 255));
     } else {
       VX_FUZZ_CHECK(TextBytes(found, walk.unicode) == e.text);
     }

@@ -280,6 +280,19 @@ def text_lists():
     }
 
 
+def number_lists():
+    # Four bytes of a number, eight of another, then the typed text.
+    head = i32(40) + struct.pack("<q", 123456789)
+    return {
+        "list": head + b"1-3,5,7-9",
+        "selection": head + b"2, 4-7, -3",
+        "spaces_letters": head + b" 10 - 12 , x5",
+        "code_list": head + b"65,66,",
+        "hex_code_list": head + b"41,42,",
+        "brackets": i32(3) + struct.pack("<q", -1) + b"word[12]",
+    }
+
+
 TARGETS = {
     "lemma_lists": lemma_lists,
     "list_streams": list_streams,
@@ -295,6 +308,7 @@ TARGETS = {
     "utf_text": utf_text,
     "typed_dates": typed_dates,
     "text_lists": text_lists,
+    "number_lists": number_lists,
 }
 
 

@@ -293,6 +293,32 @@ def number_lists():
     }
 
 
+def found_files():
+    # A byte choosing the form (bit 0: a folder's chosen files).
+    records = (struct.pack("<diih2x", 45000.5, 120, 0x20, 0) + astring("b.txt")
+               + struct.pack("<diih2x", 44000.0, 7, 0x21, 2) + astring("/x/a.zip/in/c.TXT"))
+    return {
+        "list": bytes([0]) + fixture("folders", "list.bin"),
+        "folder": bytes([1]) + fixture("folders", "folder.bin"),
+        "folder_empty": bytes([1]) + fixture("folders", "folder_empty.bin"),
+        "two_records": bytes([0]) + i32(2) + records,
+    }
+
+
+def text_files():
+    lemmas = fixture("lemmatiser", "lemmas.utf16le.txt")
+    return {
+        "utf16le": lemmas,
+        "utf16be_marked": b"\xfe\xff" + "caf\u00e9\r\nna\u00efve\r\n".encode("utf-16-be"),
+        "utf16_unmarked": "plain words\r\n".encode("utf-16-le"),
+        "utf8": fixture("lemmatiser", "lemmas.utf8.txt"),
+        "utf8_signed": b"\xef\xbb\xbfcaf\xc3\xa9\rline\n",
+        "cp1252": fixture("lemmatiser", "lemmas.cp1252.txt"),
+        "zip_magic": b"PK\x03\x04rest",
+        "storage_magic": bytes.fromhex("d0cf11e0a1b11ae1") + b"x",
+    }
+
+
 TARGETS = {
     "lemma_lists": lemma_lists,
     "list_streams": list_streams,
@@ -309,6 +335,8 @@ TARGETS = {
     "typed_dates": typed_dates,
     "text_lists": text_lists,
     "number_lists": number_lists,
+    "found_files": found_files,
+    "text_files": text_files,
 }
 
 

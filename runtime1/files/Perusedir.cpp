@@ -1,5 +1,6 @@
 #include "runtime1/files/Perusedir.h"
 
+#include <cmath>
 #include <exception>
 #include <set>
 #include <unordered_set>
@@ -75,6 +76,9 @@ TMySearchRec ReadRec(TStream& stream) {
   stream.ReadBuffer(fixed, sizeof fixed);
   TMySearchRec rec;
   rec.DateTime = GetLE<double>(fixed);
+  // A damaged date that is not a number would equal nothing, itself
+  // included: its record could be neither sorted by date nor found.
+  if (std::isnan(rec.DateTime)) rec.DateTime = 0.0;
   rec.Size = GetLE<int32_t>(fixed + 8);
   rec.Attr = GetLE<int32_t>(fixed + 12);
   rec.Number_Within_Zip = GetLE<int16_t>(fixed + 16);

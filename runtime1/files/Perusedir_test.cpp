@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,6 +133,21 @@ TEST(MySearchRecList, DamagedStreamsRaiseAndNeverAllocateFromTheCount) {
   in.SetPosition(0);
   TFolderful folder(u"/x");
   EXPECT_THROW(folder.ReadFromStream(in), Exception);
+}
+
+TEST(MySearchRecList, ADateThatIsNoNumberReadsAsDayZeroAndIsFound) {
+  TMySearchRecList stored;
+  stored.AddRec(Rec(std::numeric_limits<double>::quiet_NaN(), 5, 0x20, 0, u"damaged.txt"));
+  stored.AddRec(kRec1);
+  TMemoryStream bytes;
+  stored.SaveToStream(bytes);
+  bytes.SetPosition(0);
+  TMySearchRecList read;
+  ASSERT_TRUE(read.ReadFromStream(bytes));
+  EXPECT_EQ(read.GetAMySearchRec(0).DateTime, 0.0);
+  read.SetSort(sr_sort_by_date);
+  EXPECT_EQ(read.GetAMySearchRec(read.Find(Rec(0.0, 5, 0x20, 0, u"damaged.txt"))).ShortName, u"damaged.txt");
+  EXPECT_EQ(read.GetAMySearchRec(read.Find(kRec1)).ShortName, kRec1.ShortName);
 }
 
 std::vector<std::u16string> Names(const TMySearchRecList& list) {

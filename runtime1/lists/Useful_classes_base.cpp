@@ -105,8 +105,10 @@ bool TUsefulBaseList::SaveFixedInstances(TStream& stream, int n) {
   // The same bytes as item-by-item saving: items of exactly the list's class
   // are encoded into a block written in one transfer; any other item is
   // saved by its own SaveToStream after the block so far has gone out.
+  // The block holds no more items than are saved, so a short list costs
+  // no more than its own bytes.
   const auto itemBytes = static_cast<size_t>(fEntriesClass.MinStreamBytes);
-  std::vector<uint8_t> block(itemBytes * kItemsPerBlock);
+  std::vector<uint8_t> block(itemBytes * static_cast<size_t>(std::clamp(std::min(n, Count()), 1, kItemsPerBlock)));
   size_t used = 0;
   bool result = true;
   auto flush = [&] {

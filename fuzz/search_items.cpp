@@ -6,7 +6,8 @@
 //
 // Properties: items read from either form save to a stream that reads back
 // to the same items (typed text, hits, language), and to a text file that
-// loads back to the same typed texts.
+// loads back to the same typed texts when none holds a line break.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,17 @@ VX_FUZZ_TARGET(vx::fuzz::TBudget{}) {
   VX_FUZZ_CHECK(again.ReadFromStream(saved));
   VX_FUZZ_CHECK(ItemsOf(again) == ItemsOf(items));
 
+  // The word file holds one typed text a line, so a text holding a line
+  // break (which only a stream can carry) comes back as two.
   const std::u16string file = vx::fuzz::ScratchPath("saved_words.txt");
   VX_FUZZ_CHECK(items.SaveToFile(file));
   TSearchWordItems loaded(TIgnore_tag_type{}, 0x0409, true);
   VX_FUZZ_CHECK(loaded.LoadFromFile(file, 1) == (items.Count() > 0));
-  VX_FUZZ_CHECK(TypedOf(loaded) == TypedOf(items));
+  const std::vector<std::u16string> typed = TypedOf(items);
+  const bool oneLineEach = std::none_of(typed.begin(), typed.end(), [](const std::u16string& t) {
+    return t.find_first_of(u"\r\n") != std::u16string::npos;
+  });
+  if (oneLineEach) VX_FUZZ_CHECK(TypedOf(loaded) == typed);
 
   // The plain words the engine keeps beside the items.
   TSimpleSearchlist* plain = items.ComputePlainSearchWords();

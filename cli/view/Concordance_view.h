@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/view/Concordance_file.h"
+#include "cli/view/Printed_concordance.h"
 #include "runtime1/lists/My_types_mini.h"
 #include "styled/Colourlistboxesandcombos.h"
 #include "styled/Mystyledtmscomponents.h"

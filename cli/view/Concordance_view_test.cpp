@@ -1,4 +1,5 @@
 #include "cli/view/Concordance_view.h"
+#include "cli/view/Stored_concordance.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,93 @@ TEST(VerbexView, ScreenshotsAConcordanceOfTheConcordCommand) {
   SavePicture(image, "verbex_view_screenshot");
   const QColor hit = *QColorOf(GetABaseTMSTextColour_SEARCHWORD(GlobalTMSStyle));
   EXPECT_GT(vx::testing::CountColour(image, image.rect(), hit), 100);
+}
+
+// The fixture search, printed to `printed` and stored in `stored`.
+void ConcordBoth(const QString& printed, const QString& stored) {
+  QProcess concord;
+  concord.setWorkingDirectory(QStringLiteral(VX_TESTDATA_DIR "/view"));
+  concord.setStandardOutputFile(printed);
+  concord.start(QStringLiteral(VX_BINARY_DIR "/verbex"),
+                {QStringLiteral("concord"), QStringLiteral("--search"), QStringLiteral("love/lov*/אהבה"),
+                 QStringLiteral("--save"), stored, QStringLiteral("english.txt"), QStringLiteral("hebrew.txt")});
+  ASSERT_TRUE(concord.waitForFinished(120000));
+  ASSERT_EQ(concord.exitCode(), 0);
+}
+
+std::string FileBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(VerbexView, OpensAStoredConcordanceAsThePrintedOne) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString printed = dir.filePath(QStringLiteral("love.txt")), stored = dir.filePath(QStringLiteral("love.cnc"));
+  ConcordBoth(printed, stored);
+  TConcordance fromPrinted, fromStored;
+  std::u16string error;
+  ASSERT_TRUE(ReadConcordanceFile(printed.toStdU16String(), fromPrinted, error)) << Utf16ToUtf8(error);
+  ASSERT_TRUE(ReadConcordanceFile(stored.toStdU16String(), fromStored, error)) << Utf16ToUtf8(error);
+  EXPECT_FALSE(HasStoredConcordanceHeader(printed.toStdU16String()));
+  ASSERT_EQ(fromStored.rows.size(), 18u);
+  ASSERT_EQ(fromStored.rows.size(), fromPrinted.rows.size());
+  for (size_t i = 0; i < fromStored.rows.size(); ++i) {
+    const TConcordanceRow &a = fromStored.rows[i], &b = fromPrinted.rows[i];
+    EXPECT_EQ(std::tie(a.file, a.position, a.left, a.hit, a.right), std::tie(b.file, b.position, b.left, b.hit, b.right))
+        << "row " << i;
+  }
+  ASSERT_EQ(fromStored.words.size(), fromPrinted.words.size());
+  for (size_t i = 0; i < fromStored.words.size(); ++i) {
+    EXPECT_EQ(fromStored.words[i].typed, fromPrinted.words[i].typed);
+    EXPECT_EQ(fromStored.words[i].hits, fromPrinted.words[i].hits);
+  }
+  EXPECT_EQ(fromStored.totalWords, fromPrinted.totalWords);
+
+  // Both show the same list, row for row.
+  TConcordanceView a, b;
+  a.Show(fromStored);
+  b.Show(fromPrinted);
+  EXPECT_EQ(a.List()->Items().Text(), b.List()->Items().Text());
+
+  const QString picture = dir.filePath(QStringLiteral("stored.png"));
+  const Finished run = Program("verbex-view", {QStringLiteral("--screenshot"), picture, stored});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const QImage image(picture);
+  ASSERT_FALSE(image.isNull());
+  SavePicture(image, "verbex_view_stored");
+  const QColor hit = *QColorOf(GetABaseTMSTextColour_SEARCHWORD(GlobalTMSStyle));
+  EXPECT_GT(vx::testing::CountColour(image, image.rect(), hit), 100);
+}
+
+TEST(VerbexView, RefusesADamagedStoredConcordance) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString printed = dir.filePath(QStringLiteral("love.txt")), stored = dir.filePath(QStringLiteral("love.cnc"));
+  ConcordBoth(printed, stored);
+  const std::string bytes = FileBytes(stored);
+  ASSERT_GT(bytes.size(), 6000u);
+  std::string hugeCount = bytes;  // the search words' count, just after the settings
+  hugeCount.replace(57 + 3028 + 2580, 4, "\xff\xff\xff\x7f");
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"cut_in_settings.cnc", bytes.substr(0, 400), "the settings are cut short"},
+      {"cut_in_lines.cnc", bytes.substr(0, bytes.size() - 7), "cut_in_lines.cnc"},
+      {"huge_count.cnc", hugeCount, "words"},
+      {"trailing.cnc", bytes + "x", "bytes after the last line"},
+  };
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    std::ofstream(path.toStdString(), std::ios::binary) << c.bytes;
+    const Finished run = Program("verbex-view", {QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("x.png")), path});
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_NE(run.errors.find(std::string("verbex-view: ") + path.toStdString() + ": "), std::string::npos)
+        << c.name << ": " << run.errors;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.name << ": " << run.errors;
+  }
 }
 
 TEST(VerbexView, ReportsBadUsageAndBadFiles) {

@@ -1,6 +1,7 @@
-// verbex-view: shows on screen a concordance that `verbex concord` printed,
-// in the styled package's column list. With --screenshot it renders the
-// window offscreen to a PNG file and exits, needing no display.
+// verbex-view: shows on screen a concordance that `verbex concord --save`
+// stored, or that `verbex concord` printed, in the styled package's column
+// list. With --screenshot it renders the window offscreen to a PNG file and
+// exits, needing no display.
 #include <QtCore/QByteArray>
 #include <QtWidgets/QApplication>
 #include <cstdio>
@@ -8,8 +9,8 @@
 #include <string>
 
 #include "VerbexVersion.h"
-#include "cli/view/Concordance_file.h"
 #include "cli/view/Concordance_view.h"
+#include "cli/view/Stored_concordance.h"
 #include "platform/UString.h"
 #include "styled/Qt_canvas.h"
 
@@ -20,9 +21,10 @@ constexpr int kWidth = 1100, kHeight = 460;
 const char* const kUsage =
     "Usage: verbex-view [--screenshot OUT.png] FILE\n"
     "\n"
-    "Shows a concordance that `verbex concord` printed (FILE) in a sortable\n"
-    "column list: click a heading to sort on its column, choose all texts or\n"
-    "one text above the list, and the colour of the search words.\n"
+    "Shows a concordance (FILE) that `verbex concord --save FILE` stored, or\n"
+    "that `verbex concord` printed, in a sortable column list: click a heading\n"
+    "to sort on its column, choose all texts or one text above the list, and\n"
+    "the colour of the search words.\n"
     "\n"
     "  --screenshot OUT.png  render the window offscreen to OUT.png and exit\n"
     "                        (no display needed)\n"
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
 
   vx::view::TConcordance concordance;
   std::u16string error;
-  if (!vx::view::ReadConcordanceOutput(vx::FileNameToUtf16(o.file), concordance, error)) {
+  if (!vx::view::ReadConcordanceFile(vx::FileNameToUtf16(o.file), concordance, error)) {
     std::fprintf(stderr, "verbex-view: %s\n", vx::Utf16ToUtf8(error).c_str());
     return 1;
   }

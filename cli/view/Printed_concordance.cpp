@@ -1,4 +1,4 @@
-#include "cli/view/Concordance_file.h"
+#include "cli/view/Printed_concordance.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "cli/view/Concordance_file.h"
+#include "cli/view/Printed_concordance.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace vx::view {
 namespace {
 
-TEST(ConcordanceFile, ReadsWhatTheConcordCommandPrinted) {
+TEST(PrintedConcordance, ReadsWhatTheConcordCommandPrinted) {
   TConcordance c;
   std::u16string error;
   ASSERT_TRUE(ReadConcordanceOutput(FileNameToUtf16(VX_TESTDATA_DIR "/view/concordance.txt"), c, error))
@@ -27,7 +27,7 @@ TEST(ConcordanceFile, ReadsWhatTheConcordCommandPrinted) {
   EXPECT_EQ(c.Files(), (std::vector<std::u16string>{u"english.txt", u"hebrew.txt"}));
 }
 
-TEST(ConcordanceFile, RefusesOtherTextNamingTheLine) {
+TEST(PrintedConcordance, RefusesOtherTextNamingTheLine) {
   const struct {
     const char* bytes;
     const char16_t* error;

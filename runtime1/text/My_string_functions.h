@@ -8,6 +8,11 @@
 // so. Positions and counts outside the text are clamped, never read beyond
 // it. A routine that returns a list hands it to the caller (unique_ptr).
 //
+// The word and sentence routines read a "letter or digit" as a character of
+// Unicode category L* or Nd (per UTF-16 unit); the word lists compare words
+// as string lists do by default, case-blind in the user's locale, so "The"
+// and "the" are one word, listed as first met.
+//
 // An "integer text" is a text that reads as a whole as a signed 32-bit
 // integer, as the run-time library reads one: blanks (code 32) before it and
 // a sign allowed, decimal digits or hexadecimal ones after "$" or "0x",
@@ -24,12 +29,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CodePages.h"
 #include "platform/DateTime.h"
 #include "platform/Export.h"
 #include "platform/FormatSettings.h"
 #include "platform/List.h"
 #include "platform/StringList.h"
+#include "platform/TextMeasure.h"
 #include "runtime1/lists/Basic_types.h"
+#include "runtime1/lists/My_types.h"
+#include "runtime1/lists/Useful_classes.h"
 
 namespace vx {
 
@@ -480,5 +489,293 @@ VX_EXPORT std::u16string PwdToNumStr(std::u16string_view s);
 VX_EXPORT std::u16string FromNumStr(std::u16string_view s);
 VX_EXPORT std::u16string ToHexNumStr(std::u16string_view s);
 VX_EXPORT std::u16string FromHexNumStr(std::u16string_view s);
+
+// ======================= whole words =======================
+// Positions are 1-based; a position outside the text has no character, so
+// it bounds a word.
+
+// i <= 1, or the character before position i is not a letter or digit.
+VX_EXPORT bool IsBoundedOnLeft(std::u16string_view s, int32_t i);
+// i is past the end, or the character at i (just after a word) is not a
+// letter or digit.
+VX_EXPORT bool IsBoundedOnRight(std::u16string_view s, int32_t i);
+VX_EXPORT bool IsWholeWord(std::u16string_view s, int32_t start, int32_t after);
+// start is 1, or start > 1 and the character before it is not a letter or digit.
+VX_EXPORT bool BoundedAtLeft(std::u16string_view s, int32_t start, int32_t ignored);
+// last (a word's last position) is the text's length, or the character
+// after it is not a letter or digit.
+VX_EXPORT bool BoundedAtRight(std::u16string_view s, int32_t ignored, int32_t last);
+VX_EXPORT bool BoundedWholeWord(std::u16string_view s, int32_t start, int32_t last);
+// The first position >= from where sub stands as a whole word (IsWholeWord),
+// or 0. The comparison is exact: the caller upper-cases both sides.
+VX_EXPORT int32_t WholeWordPositionOfXinUpcaseText(int32_t from, std::u16string_view sub, std::u16string_view text);
+// Every position of sub in text, overlapping hits included, that is bounded
+// on the left (BoundedAtLeft) when flags hold myLeftBounded and on the right
+// (BoundedAtRight) when they hold myRightBounded; ascending.
+VX_EXPORT std::unique_ptr<TVXLongintList> PositionsWordFoundIn(std::u16string_view sub, std::u16string_view text,
+                                                              TMySearchFlags flags);
+// The first such position, or -1.
+VX_EXPORT int32_t PosWordFoundIn(std::u16string_view sub, std::u16string_view text, TMySearchFlags flags);
+// The number of runs of letters and digits.
+VX_EXPORT int32_t BasicWordCount(std::u16string_view s);
+
+// ======================= word and n-gram lists =======================
+// The lists are new sorted string lists (the default case-blind locale
+// order) whose object slots hold the counts; with `sortByFreq` they are
+// unsorted afterwards and ordered by count, highest first, ties by text.
+
+// Words (runs of letters and digits) of at least minLength characters.
+VX_EXPORT std::unique_ptr<TStringListWithFreqPointers> SimpleTallierOfTxt(std::u16string_view text,
+                                                                         int32_t minLength, bool sortByFreq);
+// Overlapping runs of n words, joined by single blanks. Letters and numbers
+// (L*, N*) make words; any other character ends a word. Connector and dash
+// punctuation, ",", separators, symbols and controls let the n-grams slide
+// on; other punctuation and marks end the run of n-grams once it has n
+// words. "<" opens a tag that is skipped whole: through the next ">", or,
+// past longestTag characters, up to the next character <= 32. `progress`
+// (may be empty) hears the percent of the text read when a new n-gram is
+// met. Empty for n < 1.
+VX_EXPORT std::unique_ptr<TStringListWithFreqPointers> SimpleNGramListOfTxt(std::u16string_view text, int32_t n,
+                                                                           int32_t longestTag, bool sortByFreq,
+                                                                           const TTellCountEvent& progress);
+
+struct TFreqDifference {
+  int32_t first_text_freq = 0;
+  int32_t second_text_freq = 0;
+  std::u16string wd;  // empty: the texts are similar
+};
+// Compares the word lists of two texts (upper-cased; words of at least
+// minWordLength): down the longer list (the second when they are as long),
+// from its most frequent word, the first word of at least minFrequency
+// whose counts in the two texts differ by more than largestDifference.
+VX_EXPORT TFreqDifference BagOfWordsSimilar(std::u16string_view text1, std::u16string_view text2,
+                                            int32_t largestDifference, int32_t minWordLength, int32_t minFrequency);
+// How two text files differ in word types and tokens, after markup between
+// openTag and closeTag (at most longestTag long) is removed: (0, 0) for
+// equal texts; (types not shared, token difference) when the texts are
+// within `percentage` percent of each other; (-1, -1) otherwise, and when a
+// file cannot be read. differenceWord gets a word that only one text has.
+VX_EXPORT T2_longint_rec TypeAndTokenDifferences2Files(const std::u16string& file1, const std::u16string& file2,
+                                                       char16_t openTag, char16_t closeTag, int32_t percentage,
+                                                       int32_t longestTag, std::u16string& differenceWord);
+
+// ======================= sentences =======================
+
+// "!", "." or "?", or one of the sentence terminators of other scripts;
+// never a character up to the blank or from "@" to "}".
+VX_EXPORT bool IsPotentialSentenceTerminator(char16_t c);
+// The first position p >= from, after a letter or digit has been seen (or
+// holding one), where p is the last position or holds a potential
+// terminator, and no letter or digit follows it; -1 when there is none.
+VX_EXPORT int32_t EndOfSentence(int32_t from, std::u16string_view s);
+// The first position >= from holding a letter or digit, else the last one.
+VX_EXPORT int32_t FirstLetterOrDigitPosAfterSentenceEnd(std::u16string_view s, int32_t from);
+// False only when position i, before the last, holds a lower-case letter.
+VX_EXPORT bool FirstCharAfterSentenceEndUpperCase(std::u16string_view s, int32_t i);
+// The first letter or digit from `from` that does not begin with a
+// lower-case letter, skipping whole sentences that do.
+VX_EXPORT int32_t FirstValidStartOfSentence(std::u16string_view s, int32_t from);
+// The sentences of a paragraph: a sentence starts at a capital, other
+// letter or number (Lu, Lt, Lo, N*) and ends at a potential terminator of
+// category Po that is not followed by a digit, once at least minLength
+// letters, digits and marks have been read since the last one; each is
+// trimmed and kept when longer than minLength. With includeUnterminated
+// the text after the last sentence is kept too: from the pending start, or
+// all of it when no start has been met.
+VX_EXPORT std::unique_ptr<TStringList> SentencesExtractedFromParagraph(bool includeUnterminated, int32_t minLength,
+                                                                      std::u16string_view text);
+// The sentences of a text. A non-empty separator simply cuts the text.
+// Otherwise the character types of the locale decide: punctuation of
+// category Po ends a sentence unless it is one that never does (quotes,
+// commas, colons, "@", the ideographic comma and the other punctuation of
+// punct_not_ending_sent), or a terminator followed at once by a cased
+// letter or a digit ("e.g", "3.5"), or the next letter or digit after it
+// is lower-case. The sentence takes the punctuation that follows up to the
+// next blank ("?!", closing quotes). Tags ("<" .. ">" within longestTag
+// characters) count as punctuation. Pieces are trimmed; empty ones dropped.
+VX_EXPORT std::unique_ptr<TStringList> SentencesFromParagraph(std::u16string_view text, std::u16string_view separator,
+                                                             uint32_t lcid, int32_t longestTag);
+// From the end backwards, skipping everything else: true at a letter,
+// number or currency sign, false at punctuation; false when none is found.
+VX_EXPORT bool LastCharIsNotPunctuation(std::u16string_view s);
+
+// ======================= repeated text =======================
+
+// The text cut into consecutive chunks of chunkLength characters, each
+// trimmed; a chunk still longer than 100 characters is looked for again
+// from the next chunk on, overlapping hits included. Each hit adds the chunk
+// with (1, hit position) or raises its first count. Once at least `enough`
+// chunks are listed and at least `enough` of them repeated, no further hits
+// are counted. The result is ordered by count (SortOnFreq) and keeps the
+// chunks counted at least minFrequency times. `progress` (may be empty)
+// hears the percent of the text cut.
+VX_EXPORT std::unique_ptr<TStringListWith2LongintList> RepeatedXCharChunks(int32_t chunkLength, int32_t minFrequency,
+                                                                           int32_t enough, std::u16string_view text,
+                                                                           const TTellCountEvent& progress);
+
+// (file number, frequency) pairs: where a repeated text occurs, how often.
+class VX_EXPORT TListOfOccurrences : public T2LongintList {};
+
+// Repeated texts, each owning its TListOfOccurrences. Texts are told apart
+// exactly (code unit by code unit), as the searches that count them are
+// exact; a hash index keeps finding a text constant-time.
+class VX_EXPORT TStringlistWithListOfOccurrences : public TStringList {
+ public:
+  TStringlistWithListOfOccurrences();
+  ~TStringlistWithListOfOccurrences() override;
+  TStringlistWithListOfOccurrences(const TStringlistWithListOfOccurrences&) = delete;
+  TStringlistWithListOfOccurrences& operator=(const TStringlistWithListOfOccurrences&) = delete;
+
+  // Finds S (adding it with an empty occurrence list when absent), then adds
+  // (file, freq) to its list, or freq to the file's frequency when the file
+  // is listed already. Returns S's index.
+  int AddOrIncOneByFreq(const std::u16string& S, int32_t fileNumber, int32_t freq);
+  // The text's occurrence list; null for a bad index.
+  TListOfOccurrences* GetAListOfOccurrences(int index) const;
+  // How many texts occur in more than one file.
+  int32_t Repeateds() const;
+  // Frees the text's list and deletes the text (EListError for a bad index).
+  void Delete(int index);
+  void Clear() override;
+  // By the first listed file number, ascending / by the frequency summed
+  // over all files, descending; ties by text, descending.
+  void SortAllOccurrencesFileAscending();
+  void SortAllOccurrencesFreqDescending();
+
+ private:
+  struct Index;
+  int IndexOfText(const std::u16string& s);
+  void Reorder(const std::vector<int>& order);
+  std::unique_ptr<Index> index_;
+};
+
+// Finds the sentences that recur in and across texts. A host loads each
+// text (LoadATextFile), then adds its sentences (AddToRepeatedSentencesInTxt);
+// chunks_list then holds every sentence met at least min_hits times in a
+// text, with its frequency per file. The events (may be empty) hear
+// progress; Stop, called from an event or the yield hook, ends a running
+// call after the current paragraph.
+class VX_EXPORT TRepeatedChunks {
+ public:
+  TRepeatedChunks();
+  ~TRepeatedChunks();
+  TRepeatedChunks(const TRepeatedChunks&) = delete;
+  TRepeatedChunks& operator=(const TRepeatedChunks&) = delete;
+
+  bool processing = false;
+  bool include_unterminated_sentences = false;
+  int32_t min_sentence_length = 0;  // characters
+  int32_t min_hits = 0;
+  int32_t tag_span = 0;  // characters
+  TTellCountEvent this_reporting;           // percent of the current text
+  TTellCountEvent overall_reporting;        // percent of the texts
+  TTellCountEvent running_total_reporting;  // entries of chunks_list
+  std::u16string txt;                       // the current text without markup
+  std::unique_ptr<TVXLongintList> display_index;
+  std::unique_ptr<TFolderEfficientFileStringlist> fnames;
+  std::unique_ptr<TStringlistWithListOfOccurrences> chunks_list;
+
+  void Clear();
+  void SetSettings(bool includeUnterminated, int32_t tagSpan, TTellCountEvent runningTotal, TTellCountEvent overall,
+                   TTellCountEvent thisFile, int32_t minHits, int32_t minSentenceLength);
+  // Reads the file into txt without its tags of at most tag_span characters
+  // and lists its name; returns its file number, or -1 when it cannot be read.
+  int32_t LoadATextFile(const std::u16string& fileName);
+  // AddedToRepeatedSentencesInTxt on txt, with the overall and running-total
+  // reports. Raises "list not assigned" without chunks_list.
+  void AddToRepeatedSentencesInTxt(int32_t fileNumber, int32_t totalFiles);
+  // Adds the sentences of each paragraph (CR LF ends one; the text's last
+  // paragraph too) that occur at least min_hits times in the text, with
+  // their counts, overlapping hits included; returns how many new entries
+  // chunks_list got. Raises "chunks_list not assigned" without the list.
+  int32_t AddedToRepeatedSentencesInTxt(int32_t fileNumber, std::u16string_view text);
+  // The i-th file name, or "".
+  std::u16string GetAFilename(int i) const;
+  void SortAScendingFilenumbers();
+  void SortDescendingFreq();
+  void Stop() { processing = false; }
+};
+
+// ======================= code pages and fixed buffers =======================
+
+// A locale identifier, for the overloads that would otherwise take it for a
+// code page: ConvertedToWideString(LCID{0x0419}, text).
+enum class LCID : uint32_t {};
+
+// 8-bit text to UTF-16 in a code page (0 is the system's ANSI code page, 1
+// the OEM one); a negative length reads up to the 0 byte. The LCID form uses
+// the locale's code page, the plain form the system's; both read up to the
+// 0 byte. A null text gives "".
+VX_EXPORT std::u16string ConvertedToWideString(uint32_t codePage, const char* text, int32_t length);
+VX_EXPORT std::u16string ConvertedToWideString(LCID locale, const char* text);
+VX_EXPORT std::u16string ConvertedToWideString(const char* text);
+// UTF-16 text, up to its 0 unit, to 8-bit text; characters the code page
+// lacks become "?". A null text gives "".
+VX_EXPORT std::string ConvertedFromWideString(uint32_t codePage, const char16_t* text);
+VX_EXPORT std::string ConvertedFromWideString(LCID locale, const char16_t* text);
+VX_EXPORT std::string ConvertedFromWideString(const char16_t* text);
+// A base character and the combining marks that compose with it become the
+// composed character; the text never grows.
+VX_EXPORT std::u16string EnsurePrecomposed(std::u16string_view text);
+// The code as one UTF-16 unit; "?" from 65536 on.
+VX_EXPORT char16_t WideCharFromCardinal(uint32_t code);
+VX_EXPORT std::u16string WideStringFromCardinal(uint32_t code);
+
+// The buffers the four copy routines fill: at most 255 units and a 0, never
+// a multi-byte character or a surrogate pair cut in half. Shared by the whole
+// process: each call overwrites them, so copy the text out before the next
+// call, and use them from one thread.
+VX_EXPORT extern char copyA[kShortBufferSize];
+VX_EXPORT extern char16_t copyW[kShortBufferSize];
+// 8-bit text in the locale's code page, into copyW.
+VX_EXPORT char16_t* GetCopyOfAnsiEncodedAsUnicode(std::string_view text, uint32_t lcid);
+// 8-bit text in the system's ANSI code page, into copyA as it is.
+VX_EXPORT char* GetCopyOfAnsiEncodedAsAnsi(std::string_view text, uint32_t unused);
+VX_EXPORT char16_t* GetCopyOfWideSTringEncodedASUnicode(std::u16string_view text, uint32_t unused);
+// UTF-16 text into copyA in the locale's code page.
+VX_EXPORT char* GetCopyOfWideSTringEncodedAsAnsi(std::u16string_view text, uint32_t lcid);
+
+// ======================= text files and documents =======================
+
+// The file's text (encoding by its byte-order mark, else the system's ANSI
+// code page), each line followed by CR LF; "" when it cannot be read.
+VX_EXPORT std::u16string GetTextFromFile(const std::u16string& fileName);
+// Appends each line and CR LF to an existing file: in the system's ANSI code
+// page / as UTF-16 (a new file starting with its byte-order mark). The ANSI
+// form raises EFileError when the file cannot be opened, EStreamError when
+// it cannot be written.
+VX_EXPORT void AnsiAppendToTextFile(const std::u16string& fileName, const TStringList& lines);
+VX_EXPORT void UnicodeAppendToTextFile(const std::u16string& fileName, const TStringList& lines);
+
+// The largest document part DOCXFileText reads.
+inline constexpr uint64_t kDOCXMaxBytes = uint64_t{64} << 20;
+// The paragraphs of a word-processor document (Office Open XML), each
+// followed by CR LF: the text of its runs, with character references and
+// entities decoded, tabs as TAB and line breaks as CR LF. The main part is
+// the one the package's relationships name, else the first "document.xml"
+// outside a glossary folder. Alternate content is read through its
+// fallback. "" for a missing, damaged or empty document, or a part larger
+// than maxBytes; the log tells why.
+VX_EXPORT std::u16string DOCXFileText(const std::u16string& fileName, uint64_t maxBytes = kDOCXMaxBytes);
+
+// ======================= file names =======================
+
+// The part after the last "/" or "\"; the whole path without either.
+VX_EXPORT std::u16string BothSlashesExtractFilename(std::u16string_view path);
+// The insertion appended, or with beforeExtension put in front of the
+// extension (ExtractFileExt) when there is one.
+VX_EXPORT std::u16string FilenameWithInsertion(std::u16string_view fileName, std::u16string_view insertion,
+                                               bool beforeExtension);
+// Characters that may not stand in a file name.
+inline constexpr std::u16string_view InvalidFilenameChars = u"\"'*./:<>?\\|";
+// The text with ">" as ")", "<" as "(" and the other InvalidFilenameChars as "_".
+VX_EXPORT std::u16string AcceptableFilename(std::u16string_view text);
+
+// ======================= measuring =======================
+
+// The extent of the whole text in the context's current font; (0, 0) and
+// 0 when it cannot be measured.
+VX_EXPORT TSize TextSizeOfString(HDC dc, std::u16string_view text);
+VX_EXPORT int32_t TextWidthOfWideString(HDC dc, std::u16string_view text);
 
 }  // namespace vx

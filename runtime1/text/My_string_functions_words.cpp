@@ -1,5 +1,6 @@
 // The string library's words, sentences and repeated text.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
@@ -27,11 +28,32 @@ void* CountAsObject(int64_t n) { return reinterpret_cast<void*>(static_cast<intp
 int32_t ObjectAsCount(const void* object) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(object)); }
 int32_t Percent(int64_t part, int64_t whole) { return whole > 0 ? static_cast<int32_t>(part * 100 / whole) : 0; }
 
+// Letters and digits by a bit per UTF-16 unit: the word loops ask once per
+// character, and the table stays in the cache where the category lookup
+// behind it is a call into another library.
+class LetterOrDigitBits {
+ public:
+  LetterOrDigitBits() {
+    for (uint32_t c = 0; c <= 0xFFFF; ++c)
+      if (IsLetterOrDigitUnit(static_cast<char16_t>(c))) bits_[c >> 6] |= uint64_t{1} << (c & 63);
+  }
+  bool Has(char16_t c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
+
+ private:
+  uint64_t bits_[1024] = {};
+};
+
+const LetterOrDigitBits& LettersAndDigits() {
+  static const LetterOrDigitBits bits;
+  return bits;
+}
+bool LetterOrDigit(char16_t c) { return LettersAndDigits().Has(c); }
+
 // The character at 1-based position p; 0 (no letter, no digit) outside the text.
 char16_t CharAt(std::u16string_view s, int64_t p) {
   return p >= 1 && p <= static_cast<int64_t>(s.size()) ? s[static_cast<size_t>(p - 1)] : u'\0';
 }
-bool LetterOrDigitAt(std::u16string_view s, int64_t p) { return IsLetterOrDigitUnit(CharAt(s, p)); }
+bool LetterOrDigitAt(std::u16string_view s, int64_t p) { return LetterOrDigit(CharAt(s, p)); }
 
 // Long loops hand the host one yield per this many characters or items.
 constexpr size_t kYieldEvery = 4096;
@@ -45,46 +67,36 @@ uint64_t HashUnits(std::u16string_view s) {
     h = (h ^ w) * 0xFF51AFD7ED558CCDull;
     h ^= h >> 32;
   }
-  for (; i < s.size(); ++i) {
-    h = (h ^ s[i]) * 0xC4CEB9FE1A85EC53ull;
+  if (i < s.size()) {  // the last one to three units, as one padded word
+    uint64_t w = 0;
+    for (size_t k = 0; i + k < s.size(); ++k) w |= uint64_t{s[i + k]} << (16 * k);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 29;
   }
   return h ^ (h >> 31);
 }
 
 // Distinct texts, each with a count, in the order they were first met; a
-// text is found by an open-addressing hash table in constant time.
+// text is found by an open-addressing hash table in constant time. Each
+// entry is one record in a single buffer: its count, its length and entry
+// number, then its characters; a slot holds where the record starts and the
+// top bits of the text's hash. Counting a known text thus reads its slot and
+// one record, and a probe that meets another text rarely reads that text.
+// A view of a text lasts only until the next text is added.
 class TextTable {
  public:
-  struct Entry {
-    std::u16string text;
-    uint64_t hash;
-    int64_t count;
-  };
-
   // The entry of `text`, added with count 0 when new (`added` tells).
-  size_t Find(std::u16string_view text, bool& added) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) Grow();
-    const uint64_t h = HashUnits(text);
-    const size_t mask = slots_.size() - 1;
-    for (size_t at = h & mask;; at = (at + 1) & mask) {
-      const uint32_t slot = slots_[at];
-      if (slot == 0) {
-        entries_.push_back({std::u16string(text), h, 0});
-        slots_[at] = static_cast<uint32_t>(entries_.size());
-        added = true;
-        return entries_.size() - 1;
-      }
-      const Entry& e = entries_[slot - 1];
-      if (e.hash == h && e.text == text) {
-        added = false;
-        return slot - 1;
-      }
-    }
-  }
+  size_t Find(std::u16string_view text, bool& added) { return IndexAt(Place(text, added)); }
   size_t Find(std::u16string_view text) {
     bool added;
     return Find(text, added);
+  }
+  // Adds n to the count of `text` (added with count n when new); true when new.
+  bool Tally(std::u16string_view text, int64_t n) {
+    bool added;
+    const size_t at = Place(text, added);
+    SetCountAt(at, CountAt(at) + n);
+    return added;
   }
   // The entry of `text`, or SIZE_MAX.
   size_t Lookup(std::u16string_view text) const {
@@ -92,57 +104,134 @@ class TextTable {
     const uint64_t h = HashUnits(text);
     const size_t mask = slots_.size() - 1;
     for (size_t at = h & mask;; at = (at + 1) & mask) {
-      const uint32_t slot = slots_[at];
+      const uint64_t slot = slots_[at];
       if (slot == 0) return SIZE_MAX;
-      const Entry& e = entries_[slot - 1];
-      if (e.hash == h && e.text == text) return slot - 1;
+      if ((slot & kTagMask) == (h & kTagMask) && Is((slot & kPlaceMask) - 1, text))
+        return IndexAt((slot & kPlaceMask) - 1);
     }
   }
-  std::vector<Entry>& Entries() { return entries_; }
+  size_t Size() const { return records_.size(); }
+  std::u16string_view Text(size_t e) const { return TextAt(records_[e]); }
+  int64_t Count(size_t e) const { return CountAt(records_[e]); }
+  void SetCount(size_t e, int64_t n) { SetCountAt(records_[e], n); }
   void Clear() {
-    entries_.clear();
+    records_.clear();
     slots_.clear();
+    buffer_.clear();
   }
 
  private:
+  // A record: the count (64 bits), the length and the entry number (32 bits
+  // each), the characters. Read and written by memcpy: a record starts
+  // wherever the previous one ended.
+  static constexpr size_t kCountAt = 0, kLengthAt = 4, kIndexAt = 6, kHeader = 8;  // in UTF-16 units
+  static constexpr uint64_t kPlaceMask = (uint64_t{1} << 40) - 1;
+  static constexpr uint64_t kTagMask = ~kPlaceMask;
+
+  // Where the record of `text` starts, added when new.
+  size_t Place(std::u16string_view text, bool& added) {
+    if ((records_.size() + 1) * 2 > slots_.size()) Grow();
+    const uint64_t h = HashUnits(text);
+    const uint64_t tag = h & kTagMask;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = h & mask;; at = (at + 1) & mask) {
+      const uint64_t slot = slots_[at];
+      if (slot == 0) {
+        const size_t place = Append(text);
+        slots_[at] = tag | (place + 1);
+        added = true;
+        return place;
+      }
+      if ((slot & kTagMask) == tag && Is((slot & kPlaceMask) - 1, text)) {
+        added = false;
+        return (slot & kPlaceMask) - 1;
+      }
+    }
+  }
+  template <class T>
+  T Field(size_t at) const {
+    T v;
+    std::memcpy(&v, buffer_.data() + at, sizeof v);
+    return v;
+  }
+  template <class T>
+  void SetField(size_t at, T v) {
+    std::memcpy(buffer_.data() + at, &v, sizeof v);
+  }
+  int64_t CountAt(size_t at) const { return Field<int64_t>(at + kCountAt); }
+  void SetCountAt(size_t at, int64_t n) { SetField<int64_t>(at + kCountAt, n); }
+  size_t IndexAt(size_t at) const { return Field<uint32_t>(at + kIndexAt); }
+  std::u16string_view TextAt(size_t at) const {
+    return std::u16string_view(buffer_).substr(at + kHeader, Field<uint32_t>(at + kLengthAt));
+  }
+  size_t Append(std::u16string_view text) {
+    const size_t at = buffer_.size();
+    buffer_.resize(at + kHeader);
+    SetCountAt(at, 0);
+    SetField<uint32_t>(at + kLengthAt, static_cast<uint32_t>(text.size()));
+    SetField<uint32_t>(at + kIndexAt, static_cast<uint32_t>(records_.size()));
+    buffer_.append(text);
+    records_.push_back(at);
+    return at;
+  }
+  bool Is(size_t at, std::u16string_view text) const {
+    if (Field<uint32_t>(at + kLengthAt) != text.size()) return false;
+    // Most texts are short words: a plain loop beats a call to memcmp.
+    const char16_t* stored = buffer_.data() + at + kHeader;
+    for (size_t k = 0; k < text.size(); ++k)
+      if (stored[k] != text[k]) return false;
+    return true;
+  }
   void Grow() {
-    std::vector<uint32_t> slots(std::max<size_t>(64, slots_.size() * 2), 0);
+    std::vector<uint64_t> slots(std::max<size_t>(64, slots_.size() * 2), 0);
     const size_t mask = slots.size() - 1;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      size_t at = entries_[i].hash & mask;
+    for (const size_t place : records_) {
+      const uint64_t h = HashUnits(TextAt(place));
+      size_t at = h & mask;
       while (slots[at] != 0) at = (at + 1) & mask;
-      slots[at] = static_cast<uint32_t>(i + 1);
+      slots[at] = (h & kTagMask) | (place + 1);
     }
     slots_.swap(slots);
   }
 
-  std::vector<Entry> entries_;
-  std::vector<uint32_t> slots_;  // entry index + 1; 0 is empty
+  std::vector<size_t> records_;  // where each entry's record starts in buffer_
+  std::vector<uint64_t> slots_;  // hash tag | record start + 1; 0 is empty
+  std::u16string buffer_;
+};
+
+// A count list that, told to sort, first looks whether it is in order
+// already: it is filled in order, and comparing in the locale is the cost.
+class TCountList : public TStringListWithFreqPointers {
+ public:
+  void Sort() override {
+    for (int i = 1; i < Count(); ++i)
+      if (CompareStrings(Strings(i - 1), Strings(i)) > 0) return TStringListWithFreqPointers::Sort();
+  }
 };
 
 // A sorted string list of the table's texts with their counts. Texts that
 // the list's comparison holds equal ("The", "the") become one line: the
 // first met, with their counts summed, as adding them one by one would give.
-std::unique_ptr<TStringListWithFreqPointers> SortedCountList(std::vector<TextTable::Entry>& entries) {
-  auto list = std::make_unique<TStringListWithFreqPointers>();
-  std::vector<uint32_t> order(entries.size());
+std::unique_ptr<TStringListWithFreqPointers> SortedCountList(TextTable& table) {
+  std::unique_ptr<TStringListWithFreqPointers> list = std::make_unique<TCountList>();
+  std::vector<uint32_t> order(table.Size());
   std::iota(order.begin(), order.end(), 0u);
   const TStringList& compare = *list;
   std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    const int c = compare.CompareStrings(entries[a].text, entries[b].text);
+    const int c = compare.CompareStrings(table.Text(a), table.Text(b));
     return c != 0 ? c < 0 : a < b;
   });
-  list->SetSorted(true);
   for (size_t i = 0; i < order.size();) {
-    TextTable::Entry& first = entries[order[i]];
-    int64_t total = first.count;
+    const std::u16string_view first = table.Text(order[i]);
+    int64_t total = table.Count(order[i]);
     size_t j = i + 1;
-    for (; j < order.size() && compare.CompareStrings(first.text, entries[order[j]].text) == 0; ++j)
-      total += entries[order[j]].count;
-    list->AddObject(std::move(first.text), CountAsObject(total));
+    for (; j < order.size() && compare.CompareStrings(first, table.Text(order[j])) == 0; ++j)
+      total += table.Count(order[j]);
+    list->AddObject(std::u16string(first), CountAsObject(total));
     i = j;
     if (i % kYieldEvery == 0) MyYieldProcess();
   }
+  list->SetSorted(true);
   return list;
 }
 
@@ -152,34 +241,52 @@ void SortByFreqIfAsked(TStringListWithFreqPointers& list, bool sortByFreq) {
   list.SortOnFreq();
 }
 
-// Calls fn(start, length) for each run of letters and digits.
+// Calls fn(start, length) for each run of letters and digits. The text is
+// read 64 characters at a time into a mask of its letters and digits, whose
+// runs of set bits are the words: no branch per character, whose outcome a
+// processor could not foresee at every word's edge.
 template <class Fn>
 void ForEachWord(std::u16string_view text, Fn fn) {
+  const LetterOrDigitBits& bits = LettersAndDigits();
   const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    if (i % kYieldEvery == 0) MyYieldProcess();
-    if (!IsLetterOrDigitUnit(text[i])) {
-      ++i;
-      continue;
+  size_t start = npos;  // of a word still open at the end of the last block
+  for (size_t base = 0; base < n; base += 64) {
+    if (base % kYieldEvery == 0) MyYieldProcess();
+    const size_t m = std::min<size_t>(64, n - base);
+    uint64_t mask = 0;
+    for (size_t k = 0; k < m; ++k) mask |= uint64_t{bits.Has(text[base + k])} << k;
+    const uint64_t inBlock = m == 64 ? ~uint64_t{0} : (uint64_t{1} << m) - 1;
+    uint64_t rest = inBlock;  // the bits not yet looked at
+    for (;;) {
+      if (start != npos) {
+        const uint64_t ends = ~mask & rest;
+        if (ends == 0) break;
+        const auto end = static_cast<size_t>(std::countr_zero(ends));
+        fn(start, base + end - start);
+        start = npos;
+        rest = inBlock & (~uint64_t{0} << end);
+      }
+      const uint64_t starts = mask & rest;
+      if (starts == 0) break;
+      const auto at = static_cast<size_t>(std::countr_zero(starts));
+      start = base + at;
+      rest = inBlock & (~uint64_t{0} << at);
     }
-    size_t j = i + 1;
-    while (j < n && IsLetterOrDigitUnit(text[j])) ++j;
-    fn(i, j - i);
-    i = j;
   }
+  if (start != npos) fn(start, n - start);
 }
 
 // The words of at least minLength characters, counted by their exact form.
 void TallyWords(std::u16string_view text, int32_t minLength, TextTable& table) {
   ForEachWord(text, [&](size_t start, size_t length) {
-    if (static_cast<int64_t>(length) >= minLength) ++table.Entries()[table.Find(text.substr(start, length))].count;
+    if (static_cast<int64_t>(length) >= minLength) table.Tally(text.substr(start, length), 1);
   });
 }
 
 std::unique_ptr<TStringListWithFreqPointers> AlphabeticalWordList(std::u16string_view text, int32_t minLength) {
   TextTable table;
   TallyWords(text, minLength, table);
-  return SortedCountList(table.Entries());
+  return SortedCountList(table);
 }
 
 // The count of `word` in a sorted count list, 0 when absent.
@@ -317,7 +424,7 @@ class NGramReader {
     return text_.size();
   }
   size_t NextLetterOrDigit(size_t i) const {
-    while (i < text_.size() && !IsLetterOrDigitUnit(text_[i])) i = text_[i] == u'<' ? AfterTag(i) : i + 1;
+    while (i < text_.size() && !LetterOrDigit(text_[i])) i = text_[i] == u'<' ? AfterTag(i) : i + 1;
     return i;
   }
 
@@ -341,8 +448,7 @@ class NGramReader {
     if (words_ < n_ && !gram_.empty()) gram_ += u' ';
   }
   void Count(size_t at) {
-    bool added;
-    ++table_->Entries()[table_->Find(gram_, added)].count;
+    const bool added = table_->Tally(gram_, 1);
     if (added && progress_) progress_(Percent(static_cast<int64_t>(at), static_cast<int64_t>(text_.size())));
   }
 
@@ -363,7 +469,7 @@ std::unique_ptr<TStringListWithFreqPointers> SimpleNGramListOfTxt(std::u16string
                                                                   const TTellCountEvent& progress) {
   TextTable table;
   if (n >= 1) NGramReader(text, n, longestTag, progress).Read(table);
-  auto list = SortedCountList(table.Entries());
+  auto list = SortedCountList(table);
   SortByFreqIfAsked(*list, sortByFreq);
   return list;
 }
@@ -862,13 +968,10 @@ std::unique_ptr<TStringListWith2LongintList> RepeatedXCharChunks(int32_t chunkLe
   for (size_t at = 0; at + step <= text.size(); at += step) {
     const std::u16string_view chunk = TrimView(text.substr(at, step));
     int32_t id = -1;
-    if (chunk.size() > kLongChunk) {
-      bool added;
-      id = static_cast<int32_t>(distinct.Find(chunk, added));
-      if (added) finder.Add(distinct.Entries()[static_cast<size_t>(id)].text);
-    }
+    if (chunk.size() > kLongChunk) id = static_cast<int32_t>(distinct.Find(chunk));
     chunks.emplace_back(at, id);
   }
+  for (size_t id = 0; id < distinct.Size(); ++id) finder.Add(distinct.Text(id));
   const auto hits = finder.FindAll(text);
   std::vector<int> entries(hits.size(), -1);
   ChunkTally tally{*list, enough};
@@ -879,7 +982,7 @@ std::unique_ptr<TStringListWith2LongintList> RepeatedXCharChunks(int32_t chunkLe
     if (id < 0) continue;
     const std::vector<uint32_t>& positions = hits[static_cast<size_t>(id)];
     const auto first = std::lower_bound(positions.begin(), positions.end(), next);
-    tally.Add(distinct.Entries()[static_cast<size_t>(id)].text, entries[static_cast<size_t>(id)],
+    tally.Add(distinct.Text(static_cast<size_t>(id)), entries[static_cast<size_t>(id)],
               positions.data() + (first - positions.begin()), positions.data() + positions.size());
   }
   if (list->Count() > 1) list->SortOnFreq();
@@ -911,13 +1014,13 @@ int TStringlistWithListOfOccurrences::IndexOfText(const std::u16string& s) {
       for (int i = 0; i < Count(); ++i) {
         bool added;
         const size_t e = x.table.Find(Strings(i), added);
-        if (added) x.table.Entries()[e].count = i;
+        if (added) x.table.SetCount(e, i);
       }
       x.synced = Count();
     }
     const size_t e = x.table.Lookup(s);
     if (e == SIZE_MAX) return -1;
-    const auto i = static_cast<int>(x.table.Entries()[e].count);
+    const auto i = static_cast<int>(x.table.Count(e));
     if (i < Count() && Strings(i) == s) return i;
     if (rebuilt) return -1;
     x.synced = -1;  // the lines were moved behind the index's back
@@ -931,7 +1034,7 @@ int TStringlistWithListOfOccurrences::AddOrIncOneByFreq(const std::u16string& S,
     i = AddObject(S, occurrences.get());
     if (Objects(i) == occurrences.get()) occurrences.release();
     if (i == Count() - 1 && index_->synced == Count() - 1) {
-      index_->table.Entries()[index_->table.Find(S)].count = i;
+      index_->table.SetCount(index_->table.Find(S), i);
       index_->synced = Count();
     } else {
       index_->synced = -1;
@@ -1079,10 +1182,11 @@ int32_t TRepeatedChunks::AddedToRepeatedSentencesInTxt(int32_t fileNumber, std::
     if (crlf == npos) break;
     start = FirstValidStartOfSentence(text, static_cast<int32_t>(crlf + 3));
   }
-  if (met.Entries().empty()) return 0;
+  if (met.Size() == 0) return 0;
   const std::vector<int64_t> counts = counter.Count(text);
   for (size_t k = 0; k < counts.size(); ++k)
-    if (counts[k] >= min_hits) chunks_list->AddOrIncOneByFreq(met.Entries()[k].text, fileNumber, ClampedCount(counts[k]));
+    if (counts[k] >= min_hits)
+      chunks_list->AddOrIncOneByFreq(std::u16string(met.Text(k)), fileNumber, ClampedCount(counts[k]));
   return chunks_list->Count() - before;
 }
 

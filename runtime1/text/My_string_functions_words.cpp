@@ -9,6 +9,7 @@
 #include "platform/CaseMapping.h"
 #include "platform/CharCategory.h"
 #include "platform/CharTypes.h"
+#include "platform/Collation.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/UString.h"
@@ -201,37 +202,86 @@ class TextTable {
 
 // A count list that, told to sort, first looks whether it is in order
 // already: it is filled in order, and comparing in the locale is the cost.
+// Filled from keys of the same order, it need not even look.
 class TCountList : public TStringListWithFreqPointers {
  public:
+  void MarkSortedAsFilled() {
+    filledInOrder_ = true;
+    SetSorted(true);
+    filledInOrder_ = false;
+  }
   void Sort() override {
+    if (filledInOrder_) return;
     for (int i = 1; i < Count(); ++i)
       if (CompareStrings(Strings(i - 1), Strings(i)) > 0) return TStringListWithFreqPointers::Sort();
   }
+
+ private:
+  bool filledInOrder_ = false;
 };
+
+// The table's entries in the order of `list`'s comparison, ties in the order
+// met, each with the number of entries after it that the comparison holds
+// equal to it.
+struct OrderedEntries {
+  std::vector<uint32_t> order;
+  std::vector<uint32_t> run;  // by position in `order`: entries equal to it from there on, itself included
+};
+
+// With the string lists' default comparison (the user's locale, ignoring
+// case), each text gets its collation key once and the keys are sorted.
+OrderedEntries OrderByCollationKeys(const TextTable& table) {
+  OrderedEntries out;
+  std::vector<std::string> keys(table.Size());
+  for (size_t e = 0; e < keys.size(); ++e) {
+    if (e % kYieldEvery == 0) MyYieldProcess();
+    keys[e] = CollationSortKey(0, true, table.Text(e));
+  }
+  out.order.resize(keys.size());
+  std::iota(out.order.begin(), out.order.end(), 0u);
+  std::sort(out.order.begin(), out.order.end(), [&](uint32_t a, uint32_t b) {
+    const int c = keys[a].compare(keys[b]);
+    return c != 0 ? c < 0 : a < b;
+  });
+  out.run.assign(keys.size(), 1);
+  for (size_t i = keys.size(); i-- > 1;)
+    if (keys[out.order[i - 1]] == keys[out.order[i]]) out.run[i - 1] = out.run[i] + 1;
+  return out;
+}
+
+OrderedEntries OrderByComparison(const TextTable& table, const TStringList& list) {
+  OrderedEntries out;
+  out.order.resize(table.Size());
+  std::iota(out.order.begin(), out.order.end(), 0u);
+  std::sort(out.order.begin(), out.order.end(), [&](uint32_t a, uint32_t b) {
+    const int c = list.CompareStrings(table.Text(a), table.Text(b));
+    return c != 0 ? c < 0 : a < b;
+  });
+  out.run.assign(out.order.size(), 1);
+  for (size_t i = out.order.size(); i-- > 1;)
+    if (list.CompareStrings(table.Text(out.order[i - 1]), table.Text(out.order[i])) == 0) out.run[i - 1] = out.run[i] + 1;
+  return out;
+}
 
 // A sorted string list of the table's texts with their counts. Texts that
 // the list's comparison holds equal ("The", "the") become one line: the
 // first met, with their counts summed, as adding them one by one would give.
 std::unique_ptr<TStringListWithFreqPointers> SortedCountList(TextTable& table) {
-  std::unique_ptr<TStringListWithFreqPointers> list = std::make_unique<TCountList>();
-  std::vector<uint32_t> order(table.Size());
-  std::iota(order.begin(), order.end(), 0u);
-  const TStringList& compare = *list;
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    const int c = compare.CompareStrings(table.Text(a), table.Text(b));
-    return c != 0 ? c < 0 : a < b;
-  });
-  for (size_t i = 0; i < order.size();) {
-    const std::u16string_view first = table.Text(order[i]);
-    int64_t total = table.Count(order[i]);
-    size_t j = i + 1;
-    for (; j < order.size() && compare.CompareStrings(first, table.Text(order[j])) == 0; ++j)
-      total += table.Count(order[j]);
-    list->AddObject(std::u16string(first), CountAsObject(total));
+  auto list = std::make_unique<TCountList>();
+  const bool byKeys = StringListCompareHook() == &LocaleCompareStrings;
+  const OrderedEntries sorted = byKeys ? OrderByCollationKeys(table) : OrderByComparison(table, *list);
+  for (size_t i = 0; i < sorted.order.size();) {
+    int64_t total = 0;
+    const size_t j = i + sorted.run[i];
+    for (size_t k = i; k < j; ++k) total += table.Count(sorted.order[k]);
+    list->AddObject(std::u16string(table.Text(sorted.order[i])), CountAsObject(total));
+    if (i / kYieldEvery != j / kYieldEvery) MyYieldProcess();
     i = j;
-    if (i % kYieldEvery == 0) MyYieldProcess();
   }
-  list->SetSorted(true);
+  if (byKeys)
+    list->MarkSortedAsFilled();
+  else
+    list->SetSorted(true);
   return list;
 }
 

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Collation.h"
 #include "platform/Exception.h"
 #include "platform/TestTempFolder.h"
 #include "platform/UString.h"
@@ -129,6 +130,26 @@ TEST(WordLists, CountsAndOrders) {
 
   EXPECT_EQ(CountsOf(*SimpleTallierOfTxt(u"a bb ccc dddd eeeee dddd", 4, true)), (Counts{{u"dddd", 2}, {u"eeeee", 1}}));
   EXPECT_EQ(SimpleTallierOfTxt(u"", 1, true)->Count(), 0);
+}
+
+// The default comparison sorts by collation keys; any other hook by calls.
+// Both must give the same list: cases, accents, digits, other scripts.
+int SameAsDefault(std::u16string_view a, std::u16string_view b, bool caseSensitive) {
+  return LocaleCompareStrings(a, b, caseSensitive);
+}
+
+TEST(WordLists, CollationKeysSortAsTheComparison) {
+  const std::u16string text =
+      u"R\u00e9sum\u00e9 resume RESUME r\u00e9sum\u00e9 Zebra zebra \u00e9t\u00e9 ete Ete 10 9 1a a1 \u00df ss SS "
+      u"\u0391\u03b8\u03ae\u03bd\u03b1 \u03b1\u03b8\u03ae\u03bd\u03b1 \u4f60\u597d \u0928\u092e\u0938\u094d\u0924\u0947 "
+      u"stra\u00dfe Strasse co\u00f6perate cooperate \u0131 I i \u0130";
+  const Counts byKeys = CountsOf(*SimpleTallierOfTxt(text, 1, false));
+  const TStringCompareHook saved = StringListCompareHook();
+  SetStringListCompareHook(&SameAsDefault);
+  const Counts byCalls = CountsOf(*SimpleTallierOfTxt(text, 1, false));
+  SetStringListCompareHook(saved);
+  EXPECT_EQ(byKeys, byCalls);
+  EXPECT_LT(byKeys.size(), 30u);  // forms that differ only in case are one line
 }
 
 TEST(WordLists, NGrams) {

@@ -8,15 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "cli/Lemmatiser_library.h"
 #include "cli/Text_files.h"
 #include "cli/Text_inputs.h"
-#include "lemmatiser/VX7VerbexLemmatiser.h"
 #include "platform/CaseMapping.h"
 #include "platform/CharTypes.h"
-#include "platform/Files.h"
-#include "platform/SharedLibrary.h"
 #include "platform/UString.h"
-#include "VerbexVersion.h"
 
 namespace vx {
 
@@ -31,7 +28,6 @@ const char* const kLemmaCommandHelp =
 
 namespace {
 
-constexpr uint8_t kSlot = 0;          // the word-list tool's slot
 constexpr uint32_t kLocale = 0x0409;  // upper-casing of case-insensitive loads
 
 struct Options {
@@ -61,40 +57,17 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   return !o.list.empty() && (o.texts.empty() != o.words.empty());
 }
 
-// The lemmatiser, loaded from the program's own folder (the build tree), else
-// from the libraries' folder of an installed tree.
+// The lemmatiser, loaded and called as the corpus commands do.
 class Lemmatiser {
  public:
-  Lemmatiser() {
-    std::u16string folder = IncludeTrailingPathDelimiter(ExtractFilePath(ExecutableFileName()));
-    handle_ = LoadSharedLibrary(folder + u"libVX7VerbexLemmatiser.so");
-    if (handle_ == 0) handle_ = LoadSharedLibrary(folder + Utf8ToUtf16(VERBEX_INSTALLED_LEMMATISER));
-    Find(loaded_one_, u"LoadedOne");
-    Find(found_in_the_list_, u"FoundInTheList");
-  }
-  ~Lemmatiser() {
-    if (handle_ != 0) FreeSharedLibrary(handle_);
-  }
-  Lemmatiser(const Lemmatiser&) = delete;
-  Lemmatiser& operator=(const Lemmatiser&) = delete;
-
-  bool Ready() const { return loaded_one_ != nullptr && found_in_the_list_ != nullptr; }
+  bool Ready() const { return lib_.Ready(); }
   bool Load(const std::u16string& list, bool ignore_case) {
-    return loaded_one_(kSlot, list.c_str(), as_lemma, {}, {}, kLocale, ignore_case ? 0 : 1, 0) != 0;
+    return lib_.Load(list, as_lemma, !ignore_case, kLocale);
   }
-  // The head word of a variant; null when the word is none.
-  const char16_t* HeadWord(const std::u16string& word) {
-    return static_cast<const char16_t*>(found_in_the_list_(kSlot, word.c_str(), 1, as_lemma));
-  }
+  const char16_t* HeadWord(const std::u16string& word) { return lib_.HeadWord(word); }
 
  private:
-  template <class Fn>
-  void Find(Fn& fn, std::u16string_view name) {
-    fn = reinterpret_cast<Fn>(FindSharedLibrarySymbol(handle_, name));
-  }
-  uint32_t handle_ = 0;
-  LoadedOneFn loaded_one_ = nullptr;
-  FoundInTheListFn found_in_the_list_ = nullptr;
+  cli::TLemmatiserLibrary lib_;
 };
 
 // Runs of letters, with the marks that follow a letter.

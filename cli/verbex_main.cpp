@@ -8,6 +8,9 @@
 #include "cli/Concord_command.h"
 #include "cli/Headings_command.h"
 #include "cli/Lemma_command.h"
+#include "cli/Show_command.h"
+#include "cli/Wordlist_command.h"
+#include "cli/Corpus_options.h"
 #include "cli/Stats_commands.h"
 #include "runtime1/lists/My_types_mini.h"
 
@@ -40,6 +43,8 @@ const Command kCommands[] = {
     {"keyness", kStatsHelp, Keyness},
     {"assoc", "", Assoc},
     {"headings", vx::cli::kHeadingsCommandHelp, vx::cli::RunHeadings},
+    {"wordlist", vx::cli::kWordlistCommandHelp, vx::cli::RunWordlist},
+    {"show", vx::cli::kShowCommandHelp, vx::cli::RunShow},
 };
 
 void PrintHelp() {
@@ -53,6 +58,8 @@ void PrintHelp() {
       "\n"
       "Commands:\n");
   for (const Command& c : kCommands) std::fputs(c.help, stdout);
+  std::fputs("  Options of wordlist, keywords, collocates and clusters:\n", stdout);
+  std::fputs(vx::cli::kCorpusOptionsHelp, stdout);
 }
 
 }  // namespace

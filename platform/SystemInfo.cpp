@@ -1,6 +1,7 @@
 #include "platform/SystemInfo.h"
 
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -35,5 +36,7 @@ std::u16string FullPathName(std::u16string_view path) {
   while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
   return FileNameToUtf16(normal);
 }
+
+bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 
 }  // namespace vx

@@ -22,4 +22,8 @@ VX_EXPORT std::u16string LastErrorMessage();
 // links are left as they are.
 VX_EXPORT std::u16string FullPathName(std::u16string_view path);
 
+// Whether the process's standard error is a terminal (where a progress line
+// may be redrawn in place).
+VX_EXPORT bool StandardErrorIsTerminal();
+
 }  // namespace vx

@@ -1,0 +1,50 @@
+#pragma once
+// Word lists of many texts, made on every core: each worker counts the words
+// of one text (Word_rules.h), and the counts are merged in the texts' order
+// on the calling thread, where words may also be folded into entries (head
+// words of a lemma list) or left out (stop words).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/Corpus_options.h"
+
+namespace vx::cli {
+
+struct TWordEntry {
+  int64_t freq = 0;
+  int64_t texts = 0;                                   // texts it occurs in
+  std::unordered_map<std::u16string, int64_t> variants;  // forms folded into it, with their frequencies
+};
+
+// Maps a word to its entry (itself, or its head word); false leaves the word
+// out of the list (it still counts among the tokens). Called on the calling
+// thread only.
+using TWordFold = std::function<bool(const std::u16string& word, std::u16string& entry)>;
+
+struct TWordList {
+  std::unordered_map<std::u16string, TWordEntry> entries;
+  int64_t tokens = 0;  // running words of the texts read
+  int64_t texts = 0;   // texts read
+};
+
+// Counts the words of `texts` into `list`. A text that cannot be read is
+// reported on standard error and skipped; false when that happened.
+bool BuildWordList(const std::vector<std::u16string>& texts, const TWordRules& rules, const TRunOptions& run,
+                   const TWordFold& fold, TWordList& list);
+
+// One line of a listed word list.
+struct TWordRow {
+  std::u16string word;
+  int64_t freq = 0;
+  int64_t texts = 0;
+  std::u16string variants;  // "form freq, form freq" by frequency, or empty
+};
+enum class TWordOrder { freq, alpha };
+// The entries found at least minFreq times, by frequency (descending, ties
+// by word) or by word; words are ordered by their UTF-16 code units.
+std::vector<TWordRow> ListedWords(const TWordList& list, int64_t minFreq, TWordOrder order);
+
+}  // namespace vx::cli

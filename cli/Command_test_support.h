@@ -3,8 +3,14 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/TestTempFolder.h"
 
 namespace vx::cli {
 
@@ -55,6 +61,39 @@ inline std::vector<std::string> Fields(const std::string& line) {
     fields.push_back(line.substr(start, end - start));
   fields.push_back(line.substr(start));
   return fields;
+}
+
+// A fresh folder per test, and verbex run with its standard error kept there.
+class CommandTest : public TempFolderTest {
+ protected:
+  TRun Run(const std::vector<std::string>& args) { return RunVerbex(args, (dir_ / "stderr").string()); }
+  std::string P(const char* name) const { return (dir_ / name).string(); }
+};
+
+// The King James Bible that scripts/test dumps (VX_KJV_TEXT), or "" when it is not there.
+inline std::string KjvText() {
+  const char* path = std::getenv("VX_KJV_TEXT");
+  std::ifstream in(path != nullptr ? path : "", std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The Bible cut into five texts part0.txt .. part4.txt in `folder` by lines:
+// text k holds lines [k * L / 5, (k + 1) * L / 5) of its L lines, cut at LF,
+// as the reference scripts in tools/ cut it.
+inline void WriteKjvParts(const std::string& text, const std::filesystem::path& folder) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    lines.push_back(text.substr(start, next - start));
+    start = next;
+  }
+  std::filesystem::create_directories(folder);
+  for (size_t k = 0; k < 5; ++k) {
+    std::string part;
+    for (size_t i = k * lines.size() / 5; i < (k + 1) * lines.size() / 5; ++i) part += lines[i];
+    std::ofstream(folder / ("part" + std::to_string(k) + ".txt"), std::ios::binary) << part;
+  }
 }
 
 }  // namespace vx::cli

@@ -8,6 +8,7 @@
 #include "cli/Concord_command.h"
 #include "cli/Headings_command.h"
 #include "cli/Lemma_command.h"
+#include "cli/Keywords_command.h"
 #include "cli/Show_command.h"
 #include "cli/Wordlist_command.h"
 #include "cli/Corpus_options.h"
@@ -44,6 +45,7 @@ const Command kCommands[] = {
     {"assoc", "", Assoc},
     {"headings", vx::cli::kHeadingsCommandHelp, vx::cli::RunHeadings},
     {"wordlist", vx::cli::kWordlistCommandHelp, vx::cli::RunWordlist},
+    {"keywords", vx::cli::kKeywordsCommandHelp, vx::cli::RunKeywords},
     {"show", vx::cli::kShowCommandHelp, vx::cli::RunShow},
 };
 

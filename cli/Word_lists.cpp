@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/Exception.h"
 #include "platform/UString.h"
 
 namespace vx::cli {
@@ -134,6 +135,40 @@ std::vector<TWordRow> ListedWords(const TWordList& list, int64_t minFreq, TWordO
     std::sort(rows.begin(), rows.end(), [](const TWordRow& a, const TWordRow& b) { return a.word < b.word; });
   }
   return rows;
+}
+
+TTextTokens TokenizeText(const std::u16string& path, const TWordRules& rules, std::atomic<int64_t>& units) {
+  TTextTokens t;
+  std::unordered_map<std::u16string, uint32_t, TWordHash, std::equal_to<>> local;
+  int64_t read = 0;
+  t.read = SplitTextFile(
+      path, rules,
+      [&](std::u16string_view w, bool newSentence) {
+        if (newSentence) t.sentenceStarts.push_back(static_cast<uint32_t>(t.ids.size()));
+        auto it = local.find(w);
+        if (it == local.end()) {
+          it = local.emplace(w, static_cast<uint32_t>(t.types.size())).first;
+          t.types.emplace_back(w);
+        }
+        t.ids.push_back(it->second);
+      },
+      &read);
+  if (t.ids.size() >= UINT32_MAX) throw Exception(u"too many words in one text");
+  units += read;
+  return t;
+}
+
+uint32_t TDictionary::Id(const std::u16string& word) {
+  const auto [it, added] = ids_.emplace(word, static_cast<uint32_t>(words_.size()));
+  if (added) words_.push_back(&it->first);
+  return it->second;
+}
+
+std::vector<uint32_t> TDictionary::Numbers(const TTextTokens& text) {
+  std::vector<uint32_t> numbers;
+  numbers.reserve(text.types.size());
+  for (const std::u16string& w : text.types) numbers.push_back(Id(w));
+  return numbers;
 }
 
 }  // namespace vx::cli

@@ -47,4 +47,27 @@ enum class TWordOrder { freq, alpha };
 // by word) or by word; words are ordered by their UTF-16 code units.
 std::vector<TWordRow> ListedWords(const TWordList& list, int64_t minFreq, TWordOrder order);
 
+// The running words of one text as numbers into the text's own dictionary.
+struct TTextTokens {
+  bool read = false;
+  std::vector<std::u16string> types;     // distinct words, numbered by first occurrence
+  std::vector<uint32_t> ids;             // one per running word
+  std::vector<uint32_t> sentenceStarts;  // the running words that start a sentence, ascending
+};
+TTextTokens TokenizeText(const std::u16string& path, const TWordRules& rules, std::atomic<int64_t>& units);
+
+// The words of all texts, numbered 0, 1, 2 ... in the order they are first met.
+class TDictionary {
+ public:
+  uint32_t Id(const std::u16string& word);
+  size_t Size() const { return words_.size(); }
+  const std::u16string& Word(uint32_t id) const { return *words_[id]; }
+  // The global number of each of a text's own words.
+  std::vector<uint32_t> Numbers(const TTextTokens& text);
+
+ private:
+  std::unordered_map<std::u16string, uint32_t> ids_;
+  std::vector<const std::u16string*> words_;  // keys of ids_, which never move
+};
+
 }  // namespace vx::cli

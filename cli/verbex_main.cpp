@@ -8,6 +8,7 @@
 #include "cli/Concord_command.h"
 #include "cli/Headings_command.h"
 #include "cli/Lemma_command.h"
+#include "cli/Collocates_command.h"
 #include "cli/Keywords_command.h"
 #include "cli/Show_command.h"
 #include "cli/Wordlist_command.h"
@@ -46,6 +47,7 @@ const Command kCommands[] = {
     {"headings", vx::cli::kHeadingsCommandHelp, vx::cli::RunHeadings},
     {"wordlist", vx::cli::kWordlistCommandHelp, vx::cli::RunWordlist},
     {"keywords", vx::cli::kKeywordsCommandHelp, vx::cli::RunKeywords},
+    {"collocates", vx::cli::kCollocatesCommandHelp, vx::cli::RunCollocates},
     {"show", vx::cli::kShowCommandHelp, vx::cli::RunShow},
 };
 

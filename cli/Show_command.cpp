@@ -7,6 +7,7 @@
 #include "cli/Corpus_options.h"
 #include "cli/Result_files.h"
 #include "cli/Tsv_output.h"
+#include "cli/Clusters_command.h"
 #include "cli/Collocates_command.h"
 #include "cli/Keywords_command.h"
 #include "cli/Wordlist_command.h"
@@ -27,6 +28,7 @@ TBodyShow ShowerOf(list_type kind) {
     case lt_word_list: return ShowWordListBody;
     case lt_keyword_list: return ShowKeywordsBody;
     case lt_collocate_list: return ShowCollocatesBody;
+    case lt_concordance_cluster_list: return ShowClustersBody;
     default: return nullptr;
   }
 }

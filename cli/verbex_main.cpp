@@ -8,6 +8,7 @@
 #include "cli/Concord_command.h"
 #include "cli/Headings_command.h"
 #include "cli/Lemma_command.h"
+#include "cli/Clusters_command.h"
 #include "cli/Collocates_command.h"
 #include "cli/Keywords_command.h"
 #include "cli/Show_command.h"
@@ -48,6 +49,7 @@ const Command kCommands[] = {
     {"wordlist", vx::cli::kWordlistCommandHelp, vx::cli::RunWordlist},
     {"keywords", vx::cli::kKeywordsCommandHelp, vx::cli::RunKeywords},
     {"collocates", vx::cli::kCollocatesCommandHelp, vx::cli::RunCollocates},
+    {"clusters", vx::cli::kClustersCommandHelp, vx::cli::RunClusters},
     {"show", vx::cli::kShowCommandHelp, vx::cli::RunShow},
 };
 

@@ -152,6 +152,21 @@ TEST_F(WordlistCommand, CountsFoldsAndStopsWords) {
             "#tokens\t10\n#types\t6\n#texts\t1\n");
 }
 
+TEST_F(WordlistCommand, FoldersAndArchivesGiveTheSameList) {
+  std::filesystem::create_directories(dir_ / "texts" / "sub");
+  WriteBytes("texts/a.txt", "In the beginning was the word\n");
+  WriteBytes("texts/sub/b.txt", "and the word was with God\n");
+  WriteBytes("texts/skip.dat", "not a text of the mask\n");
+  ASSERT_EQ(std::system(("cd '" + P("texts") + "' && zip -q -r ../texts.zip a.txt sub skip.dat").c_str()), 0);
+  const TRun folder = Run({"wordlist", "--quiet", "--recurse", P("texts")});
+  ASSERT_EQ(folder.status, 0) << folder.err;
+  EXPECT_NE(folder.out.find("the\t3\t25\t2\n"), std::string::npos) << folder.out;
+  EXPECT_NE(folder.out.find("#tokens\t12\n#types\t8\n#texts\t2\n"), std::string::npos) << folder.out;
+  const TRun archive = Run({"wordlist", "--quiet", P("texts.zip")});
+  ASSERT_EQ(archive.status, 0) << archive.err;
+  EXPECT_EQ(archive.out, folder.out);
+}
+
 TEST_F(WordlistCommand, ReportsWhatCannotBeReadAndBadUsage) {
   WriteBytes("a.txt", "one two\n");
   const TRun run = Run({"wordlist", "--quiet", P("absent.txt"), P("a.txt")});

@@ -135,8 +135,10 @@ struct TOpenArchive {
   }
 };
 
+// One per thread, so that workers reading members side by side never share
+// an archive handle; each closes with its thread.
 TOpenArchive& LastArchive() {
-  static TOpenArchive archive;
+  thread_local TOpenArchive archive;
   return archive;
 }
 

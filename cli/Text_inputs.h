@@ -40,7 +40,8 @@ bool GatherTexts(const std::vector<std::u16string>& inputs, const TInputOptions&
                  std::vector<std::u16string>& texts, const TInputReport& report);
 
 // A stream over one gathered text: the file itself, or the member read from
-// its archive (the archive last used stays open for the next member). Null
+// its archive (the archive last used by the calling thread stays open for
+// that thread's next member; threads may open texts side by side). Null
 // when it cannot be read: no regular file, no such member, a damaged member.
 std::unique_ptr<TStream> OpenTextStream(const std::u16string& name);
 

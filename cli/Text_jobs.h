@@ -8,7 +8,7 @@
 // thread, merge(i, result) strictly in order 0, 1, 2 ... as results arrive.
 // Workers never run more than a few texts ahead of the merge, so memory
 // holds a bounded number of unmerged results. An exception thrown by work(i)
-// becomes fail(i, message) in i's place of the order.
+// or merge(i) becomes fail(i, message) in i's place of the order.
 //
 // The progress line ("N/M texts, X MB/s") goes to standard error, redrawn in
 // place, only when standard error is a terminal and progress is wanted; it is
@@ -114,7 +114,12 @@ void RunPerText(size_t count, const TRunOptions& options,
       slots[i] = Slot{};
     }
     if (slot.result) {
-      merge(i, *slot.result);
+      // A merge that fails (out of memory, a count too large) is that text's failure.
+      try {
+        merge(i, *slot.result);
+      } catch (const std::exception& e) {
+        fail(i, e.what());
+      }
     } else {
       fail(i, slot.error);
     }

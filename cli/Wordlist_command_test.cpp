@@ -157,14 +157,19 @@ TEST_F(WordlistCommand, FoldersAndArchivesGiveTheSameList) {
   WriteBytes("texts/a.txt", "In the beginning was the word\n");
   WriteBytes("texts/sub/b.txt", "and the word was with God\n");
   WriteBytes("texts/skip.dat", "not a text of the mask\n");
+  // Enough members for several workers to read the archive side by side.
+  for (int k = 0; k < 12; ++k)
+    WriteBytes(("texts/sub/c" + std::to_string(k) + ".txt").c_str(), "the end " + std::to_string(k) + "\n");
   ASSERT_EQ(std::system(("cd '" + P("texts") + "' && zip -q -r ../texts.zip a.txt sub skip.dat").c_str()), 0);
   const TRun folder = Run({"wordlist", "--quiet", "--recurse", P("texts")});
   ASSERT_EQ(folder.status, 0) << folder.err;
-  EXPECT_NE(folder.out.find("the\t3\t25\t2\n"), std::string::npos) << folder.out;
-  EXPECT_NE(folder.out.find("#tokens\t12\n#types\t8\n#texts\t2\n"), std::string::npos) << folder.out;
-  const TRun archive = Run({"wordlist", "--quiet", P("texts.zip")});
-  ASSERT_EQ(archive.status, 0) << archive.err;
-  EXPECT_EQ(archive.out, folder.out);
+  EXPECT_NE(folder.out.find("the\t15\t31.25\t14\n"), std::string::npos) << folder.out;
+  EXPECT_NE(folder.out.find("#tokens\t48\n#types\t21\n#texts\t14\n"), std::string::npos) << folder.out;
+  for (const char* threads : {"1", "4", "8"}) {
+    const TRun archive = Run({"wordlist", "--quiet", "--threads", threads, P("texts.zip")});
+    ASSERT_EQ(archive.status, 0) << archive.err;
+    EXPECT_EQ(archive.out, folder.out) << threads << " threads";
+  }
 }
 
 TEST_F(WordlistCommand, ReportsWhatCannotBeReadAndBadUsage) {

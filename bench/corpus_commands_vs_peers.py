@@ -139,6 +139,7 @@ def main():
     parser.add_argument("--text")
     parser.add_argument("--copies", type=int, default=12)
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--tasks", default="wordlist,collocates,keywords", help="which rows to run")
     args = parser.parse_args()
     verbex = os.path.abspath(args.verbex)
     if not os.access(verbex, os.X_OK):
@@ -163,7 +164,7 @@ def main():
             f.write(bible[split:] * args.copies)
         scripts = {}
         for name, text in (("counter", COUNTER_PEER), ("nltk", NLTK_PEER), ("numpy", NUMPY_PEER)):
-            scripts[name] = os.path.join(tmp, name + ".py")
+            scripts[name] = os.path.join(tmp, name + "_peer.py")  # never "nltk.py", which would hide NLTK
             with open(scripts[name], "w") as f:
                 f.write(text)
 
@@ -173,25 +174,39 @@ def main():
         print(f"| {'task':<10} | {'command':<7} | {'seconds':>8} | {'time / verbex':>13} | check |")
         print(f"|{'-' * 12}|{'-' * 9}|{'-' * 10}|{'-' * 15}|-------|")
 
-        # Word lists.
-        seconds, out = best_time(f"{q(verbex)} wordlist --quiet {q(folder)}", args.runs)
+        tasks = args.tasks.split(",")
+        if "wordlist" in tasks:
+            word_lists(verbex, folder, scripts, args.runs)
+        if "collocates" in tasks:
+            collocates(verbex, folder, scripts, args.runs)
+        if "keywords" in tasks:
+            keywords(verbex, ot, nt, scripts, args.runs)
+
+
+def word_lists(verbex, folder, scripts, runs):
+        q = shlex.quote
+        seconds, out = best_time(f"{q(verbex)} wordlist --quiet {q(folder)}", runs)
         ours = totals(out)
         base = seconds
         row("wordlist", "verbex", seconds, base, f"{ours['#tokens']} tokens, {ours['#types']} types")
-        seconds, out = best_time(f"{PY} {q(scripts['counter'])} {q(folder)}", args.runs)
+        seconds, out = best_time(f"{PY} {q(scripts['counter'])} {q(folder)}", runs)
         theirs = totals(out)
         same = theirs["#tokens"] == ours["#tokens"] and theirs["#types"] == ours["#types"]
         row("wordlist", "python3", seconds, base, "same" if same else f"DIFFERS: {theirs}")
-        seconds, out = best_time(f"cat {q(folder)}/*.txt | tr -cs '[:alnum:]' '\\n' | sort | uniq -c", args.runs)
+        seconds, out = best_time(f"cat {q(folder)}/*.txt | tr -cs '[:alnum:]' '\\n' | sort | uniq -c", runs)
         tr_tokens = sum(int(line.split()[0]) for line in out.splitlines() if len(line.split()) == 2)
         row("wordlist", "tr", seconds, base,
             "same tokens" if tr_tokens == ours["#tokens"] else f"{tr_tokens} tokens (case kept)")
         memory = peak_memory_mb(f"{q(verbex)} wordlist --quiet {q(folder)}")
         print(f"| wordlist   | memory  | {memory:6.1f} MB peak resident (verbex) | | |")
 
-        # Collocates of "lord", 5 words each side.
+
+
+def collocates(verbex, folder, scripts, runs):
+        """Collocates of "lord", 5 words each side."""
+        q = shlex.quote
         seconds, out = best_time(
-            f"{q(verbex)} collocates --quiet --search lord --left 5 --right 5 {q(folder)}", args.runs)
+            f"{q(verbex)} collocates --quiet --search lord --left 5 --right 5 {q(folder)}", runs)
         base = seconds
         ours = {line.split("\t")[0]: int(line.split("\t")[1]) for line in out.splitlines()[1:] if line[0] != "#"}
         row("collocates", "verbex", seconds, base, f"the: {ours.get('the')}")
@@ -200,12 +215,16 @@ def main():
         row("collocates", "nltk", seconds, base,
             "same joint frequencies" if theirs == ours else f"DIFFERS (the: {theirs.get('the')})")
 
-        # Key words of the New Testament against the Old.
-        seconds, out = best_time(f"{q(verbex)} keywords --quiet --max-p 1 --reference {q(ot)} {q(nt)}", args.runs)
+
+
+def keywords(verbex, ot, nt, scripts, runs):
+        """Key words of the New Testament against the Old."""
+        q = shlex.quote
+        seconds, out = best_time(f"{q(verbex)} keywords --quiet --max-p 1 --reference {q(ot)} {q(nt)}", runs)
         base = seconds
         ours = sum(1 for line in out.splitlines()[1:] if line[0] != "#")
         row("keywords", "verbex", seconds, base, f"{ours} words")
-        seconds, out = best_time(f"{PY} {q(scripts['numpy'])} {q(nt)} {q(ot)}", args.runs)
+        seconds, out = best_time(f"{PY} {q(scripts['numpy'])} {q(nt)} {q(ot)}", runs)
         theirs = len(out.splitlines())
         row("keywords", "numpy", seconds, base, "same words" if theirs == ours else f"DIFFERS: {theirs}")
 

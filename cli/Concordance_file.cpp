@@ -78,7 +78,7 @@ bool ParseStoredWord(const std::u16string& entry, TStoredConcordance::Word& w) {
 void ReadBody(TStream& s, TStoredConcordance& c) {
   TCheckSignature header;
   if (!DiskSignatureISOKForToolAndList(header, tt_concord, lt_concordance_list, reading, s))
-    throw Exception(u"not a stored concordance");
+    throw Exception(std::u16string(kNotAStoredConcordance));
   if (!ReadRecord(s, c.textSettings) || !ReadRecord(s, c.settings)) throw Exception(u"the settings are cut short");
   const int32_t words = ReadCount(s, kMinStringBytes, u"words");
   for (int32_t i = 0; i < words; ++i) {

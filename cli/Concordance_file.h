@@ -20,6 +20,7 @@
 // place, so a failed save leaves any older file as it was.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime1/definitions/Wdef.h"
@@ -53,6 +54,7 @@ std::u16string SearchWordField(const search_word_type32& field);
 bool SaveConcordance(const std::u16string& path, const TStoredConcordance& c, std::u16string& error);
 // False with a message when the file is no stored concordance, or is
 // damaged or cut short; `c` then holds nothing useful.
+inline constexpr std::u16string_view kNotAStoredConcordance = u"not a stored concordance";
 bool LoadConcordance(const std::u16string& path, TStoredConcordance& c, std::u16string& error);
 
 }  // namespace vx::cli

@@ -143,6 +143,14 @@ TEST_F(ConcordanceFileTest, TheCommandSavesWhatItPrints) {
   for (const auto& w : c.words) fromFile += Utf16ToUtf8(w.typed) + "\t" + std::to_string(w.hits) + "\n";
   fromFile += "words\t" + std::to_string(c.settings.run_words_processed) + "\n";
   EXPECT_EQ(fromFile, printed);
+
+  // `verbex show` prints the stored lines as the command printed them.
+  FILE* show = popen((VX_BINARY_DIR "/verbex show '" + saved + "'").c_str(), "r");
+  ASSERT_NE(show, nullptr);
+  std::string shown;
+  for (size_t n; (n = fread(block, 1, sizeof block, show)) > 0;) shown.append(block, n);
+  ASSERT_EQ(pclose(show), 0) << shown;
+  EXPECT_EQ(shown, "#kind\t" + Utf16ToUtf8(list_type_as_string[lt_concordance_list]) + "\n" + printed);
   EXPECT_EQ(c.lines.size(), 2u);  // the last "love" for each word: the others have "never" near
   EXPECT_EQ(SearchWordField(c.settings.concordance_word), u"love/lov*");
   EXPECT_EQ(SearchWordField(c.settings.exclusion_word), u"~never");  // as typed

@@ -1,0 +1,7 @@
+#include "styled/Mytmsadvofficepageru.h"
+
+namespace vx {
+
+TVXAdvOfficePager::TVXAdvOfficePager(QWidget* parent) : QTabWidget(parent) {}
+
+}  // namespace vx

@@ -282,6 +282,21 @@ QStringList QLinesOf(const TStringList& lines) {
   return texts;
 }
 
+// Saving writes `value` and gives it back; restoring gives the stored value,
+// or `value` when there is none that fits.
+bool Keep(TControlPass& p, const std::u16string& key, bool value) {
+  if (p.saving) p.ini.WriteBool(p.section, key, value);
+  return p.saving ? value : p.ini.ReadBool(p.section, key, value);
+}
+int32_t Keep(TControlPass& p, const std::u16string& key, int32_t value) {
+  if (p.saving) p.ini.WriteInteger(p.section, key, value);
+  return p.saving ? value : p.ini.ReadInteger(p.section, key, value);
+}
+double Keep(TControlPass& p, const std::u16string& key, double value) {
+  if (p.saving) p.ini.WriteFloat(p.section, key, value);
+  return p.saving ? value : p.ini.ReadFloat(p.section, key, value);
+}
+
 // The item index "i": -1 when missing; applied only when it is an item's.
 int ReadIndex(const TControlPass& p, int count) {
   const int32_t index = p.ini.ReadInteger(p.section, u"i", -1);
@@ -329,12 +344,7 @@ bool CheckGroupKind(QObject* o, TControlPass& p) {
   if (group == nullptr || group->exclusive()) return false;
   const QList<QAbstractButton*> buttons = group->buttons();
   for (int i = 0; i < buttons.size(); ++i) {
-    const std::u16string key = u"checked" + IntToStr(i);
-    if (p.saving) {
-      p.ini.WriteBool(p.section, key, buttons[i]->isChecked());
-    } else {
-      buttons[i]->setChecked(p.ini.ReadBool(p.section, key, buttons[i]->isChecked()));
-    }
+    buttons[i]->setChecked(Keep(p, u"checked" + IntToStr(i), buttons[i]->isChecked()));
   }
   return true;
 }
@@ -360,30 +370,18 @@ template <class Button>
 bool ButtonKind(QObject* o, TControlPass& p) {
   auto* button = qobject_cast<Button*>(o);
   if (button == nullptr || button->group() != nullptr) return false;
-  if (p.saving) {
-    p.ini.WriteBool(p.section, u"checked", button->isChecked());
-  } else {
-    button->setChecked(p.ini.ReadBool(p.section, u"checked", button->isChecked()));
-  }
+  button->setChecked(Keep(p, u"checked", button->isChecked()));
   return true;
 }
 
 bool SpinKind(QObject* o, TControlPass& p) {
   if (auto* spin = qobject_cast<QDoubleSpinBox*>(o)) {
-    if (p.saving) {
-      p.ini.WriteFloat(p.section, u"value", spin->value());
-    } else {
-      spin->setValue(p.ini.ReadFloat(p.section, u"value", spin->value()));
-    }
+    spin->setValue(Keep(p, u"value", spin->value()));
     return true;
   }
   auto* spin = qobject_cast<QSpinBox*>(o);
   if (spin == nullptr) return false;
-  if (p.saving) {
-    p.ini.WriteInteger(p.section, u"value", spin->value());
-  } else {
-    spin->setValue(p.ini.ReadInteger(p.section, u"value", spin->value()));
-  }
+  spin->setValue(Keep(p, u"value", static_cast<int32_t>(spin->value())));
   return true;
 }
 

@@ -195,21 +195,9 @@ int RunClusters(int argc, char** argv) {
       });
   std::vector<Row> rows = counter.Rows();
   Sort(rows, o.alpha);
-  TTsvOutput out;
-  PrintList(out, rows, counter.totals());
-  if (!out.Flush()) {
-    ReportError("the output could not be written");
-    status = 1;
-  }
-  if (!o.corpus.save.empty()) {
-    std::string error;
-    if (!SaveResultFile(o.corpus.save, lt_concordance_cluster_list,
-                        [&](TStream& s) { SaveBody(s, o, rows, counter.totals()); }, error)) {
-      ReportError(error);
-      status = 1;
-    }
-  }
-  return status;
+  return PrintAndSave(
+      o.corpus, lt_concordance_cluster_list, status, [&](TTsvOutput& out) { PrintList(out, rows, counter.totals()); },
+      [&](TStream& s) { SaveBody(s, o, rows, counter.totals()); });
 }
 
 void ShowClustersBody(TStream& stream, TTsvOutput& out) {

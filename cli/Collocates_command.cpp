@@ -348,20 +348,9 @@ int RunCollocates(int argc, char** argv) {
     return 1;
   }
   Sort(rows, o.sortColumn);
-  TTsvOutput out;
-  PrintList(out, rows, t);
-  if (!out.Flush()) {
-    ReportError("the output could not be written");
-    status = 1;
-  }
-  if (!o.corpus.save.empty()) {
-    std::string error;
-    if (!SaveResultFile(o.corpus.save, lt_collocate_list, [&](TStream& s) { SaveBody(s, o, rows, t); }, error)) {
-      ReportError(error);
-      status = 1;
-    }
-  }
-  return status;
+  return PrintAndSave(
+      o.corpus, lt_collocate_list, status, [&](TTsvOutput& out) { PrintList(out, rows, t); },
+      [&](TStream& s) { SaveBody(s, o, rows, t); });
 }
 
 void ShowCollocatesBody(TStream& stream, TTsvOutput& out) {

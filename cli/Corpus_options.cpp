@@ -64,6 +64,23 @@ TTaken TakeCorpusOption(int argc, char** argv, int& i, TCorpusOptions& o) {
 
 void ReportError(const std::string& message) { std::fprintf(stderr, "verbex: %s\n", message.c_str()); }
 
+int PrintAndSave(const TCorpusOptions& o, list_type kind, int status, const std::function<void(TTsvOutput&)>& print,
+                 const std::function<void(TStream&)>& body) {
+  TTsvOutput out;
+  print(out);
+  if (!out.Flush()) {
+    ReportError("the output could not be written");
+    status = 1;
+  }
+  if (o.save.empty()) return status;
+  std::string error;
+  if (!SaveResultFile(o.save, kind, body, error)) {
+    ReportError(error);
+    status = 1;
+  }
+  return status;
+}
+
 bool GatherCorpusTexts(const std::vector<std::u16string>& paths, const TInputOptions& inputs,
                        std::vector<std::u16string>& texts) {
   return GatherTexts(paths, inputs, texts,

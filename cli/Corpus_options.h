@@ -2,11 +2,14 @@
 // The options that the corpus commands (wordlist, keywords, collocates,
 // clusters) share, and the gathering of their texts.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cli/Result_files.h"
 #include "cli/Text_inputs.h"
 #include "cli/Text_jobs.h"
+#include "cli/Tsv_output.h"
 #include "cli/Word_rules.h"
 
 namespace vx::cli {
@@ -39,5 +42,11 @@ bool GatherCorpusTexts(const std::vector<std::u16string>& paths, const TInputOpt
 
 // "verbex: MESSAGE" on standard error.
 void ReportError(const std::string& message);
+
+// Prints a command's list with `print`, then saves it as a result file of
+// `kind` (its body written by `body`) when --save named one. Returns
+// `status`, or 1 when the output or the file could not be written.
+int PrintAndSave(const TCorpusOptions& o, list_type kind, int status, const std::function<void(TTsvOutput&)>& print,
+                 const std::function<void(TStream&)>& body);
 
 }  // namespace vx::cli

@@ -219,20 +219,9 @@ int RunKeywords(int argc, char** argv) {
     ReportError(e.what());
     return 1;
   }
-  TTsvOutput out;
-  PrintList(out, words, t);
-  if (!out.Flush()) {
-    ReportError("the output could not be written");
-    status = 1;
-  }
-  if (!o.corpus.save.empty()) {
-    std::string error;
-    if (!SaveResultFile(o.corpus.save, lt_keyword_list, [&](TStream& s) { SaveBody(s, o, words, t); }, error)) {
-      ReportError(error);
-      status = 1;
-    }
-  }
-  return status;
+  return PrintAndSave(
+      o.corpus, lt_keyword_list, status, [&](TTsvOutput& out) { PrintList(out, words, t); },
+      [&](TStream& s) { SaveBody(s, o, words, t); });
 }
 
 void ShowKeywordsBody(TStream& stream, TTsvOutput& out) {

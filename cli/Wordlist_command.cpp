@@ -156,20 +156,9 @@ int RunWordlist(int argc, char** argv) {
   if (!BuildWordList(texts, o.corpus.rules, o.corpus.run, fold, list)) status = 1;
   const Totals totals{list.tokens, static_cast<int64_t>(list.entries.size()), list.texts};
   const std::vector<TWordRow> rows = ListedWords(list, o.corpus.minFreq, o.order);
-  TTsvOutput out;
-  PrintList(out, rows, totals);
-  if (!out.Flush()) {
-    ReportError("the output could not be written");
-    status = 1;
-  }
-  if (!o.corpus.save.empty()) {
-    std::string error;
-    if (!SaveResultFile(o.corpus.save, lt_word_list, [&](TStream& s) { SaveBody(s, o, rows, totals); }, error)) {
-      ReportError(error);
-      status = 1;
-    }
-  }
-  return status;
+  return PrintAndSave(
+      o.corpus, lt_word_list, status, [&](TTsvOutput& out) { PrintList(out, rows, totals); },
+      [&](TStream& s) { SaveBody(s, o, rows, totals); });
 }
 
 void ShowWordListBody(TStream& stream, TTsvOutput& out) {

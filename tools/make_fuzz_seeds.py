@@ -319,6 +319,14 @@ def text_files():
     }
 
 
+def docx_files():
+    # The documents of the DOCX tests, whole and damaged; huge.docx is left
+    # out (its part exceeds the target's cap, which a small seed shows too).
+    names = ("plain", "alternate", "document2", "glossary", "glossary_norels", "pythondocx",
+             "unclosed", "emptypart", "nodocument", "damaged", "notzip")
+    return {name: fixture("docx", name + ".docx") for name in names}
+
+
 TARGETS = {
     "lemma_lists": lemma_lists,
     "list_streams": list_streams,
@@ -337,6 +345,7 @@ TARGETS = {
     "number_lists": number_lists,
     "found_files": found_files,
     "text_files": text_files,
+    "docx_files": docx_files,
 }
 
 

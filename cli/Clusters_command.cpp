@@ -175,24 +175,8 @@ int RunClusters(int argc, char** argv) {
                  static_cast<long long>(kMaxN));
     return 2;
   }
-  std::vector<std::u16string> texts;
-  int status = GatherCorpusTexts(o.corpus.paths, o.corpus.inputs, texts) ? 0 : 1;
   TClusterCounter counter(o);
-  RunPerText<TTextTokens>(
-      texts.size(), o.corpus.run,
-      [&](size_t i, std::atomic<int64_t>& units) { return TokenizeText(texts[i], o.corpus.rules, units); },
-      [&](size_t i, TTextTokens& t) {
-        if (t.read) {
-          counter.Add(t);
-        } else {
-          ReportError("cannot read " + Utf16ToFileName(texts[i]));
-          status = 1;
-        }
-      },
-      [&](size_t i, const std::string& message) {
-        ReportError(Utf16ToFileName(texts[i]) + ": " + message);
-        status = 1;
-      });
+  const int status = TokenizeCorpus(o.corpus, [&](TTextTokens& t) { counter.Add(t); });
   std::vector<Row> rows = counter.Rows();
   Sort(rows, o.alpha);
   return PrintAndSave(

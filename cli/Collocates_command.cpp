@@ -316,24 +316,8 @@ int RunCollocates(int argc, char** argv) {
     ReportError("nothing to search for in \"" + Utf16ToUtf8(o.search) + "\"");
     return 2;
   }
-  std::vector<std::u16string> texts;
-  int status = GatherCorpusTexts(o.corpus.paths, o.corpus.inputs, texts) ? 0 : 1;
   TCollocateCounter counter(o, matcher);
-  RunPerText<TTextTokens>(
-      texts.size(), o.corpus.run,
-      [&](size_t i, std::atomic<int64_t>& units) { return TokenizeText(texts[i], o.corpus.rules, units); },
-      [&](size_t i, TTextTokens& t) {
-        if (t.read) {
-          counter.Add(t);
-        } else {
-          ReportError("cannot read " + Utf16ToFileName(texts[i]));
-          status = 1;
-        }
-      },
-      [&](size_t i, const std::string& message) {
-        ReportError(Utf16ToFileName(texts[i]) + ": " + message);
-        status = 1;
-      });
+  const int status = TokenizeCorpus(o.corpus, [&](TTextTokens& t) { counter.Add(t); });
   const Totals t = counter.totals();
   if (t.nodeFreq == 0) {
     ReportError("\"" + Utf16ToUtf8(o.search) + "\" was not found");

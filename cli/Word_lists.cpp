@@ -171,4 +171,25 @@ std::vector<uint32_t> TDictionary::Numbers(const TTextTokens& text) {
   return numbers;
 }
 
+int TokenizeCorpus(const TCorpusOptions& o, const std::function<void(TTextTokens&)>& take) {
+  std::vector<std::u16string> texts;
+  int status = GatherCorpusTexts(o.paths, o.inputs, texts) ? 0 : 1;
+  RunPerText<TTextTokens>(
+      texts.size(), o.run,
+      [&](size_t i, std::atomic<int64_t>& units) { return TokenizeText(texts[i], o.rules, units); },
+      [&](size_t i, TTextTokens& t) {
+        if (t.read) {
+          take(t);
+        } else {
+          ReportError("cannot read " + Utf16ToFileName(texts[i]));
+          status = 1;
+        }
+      },
+      [&](size_t i, const std::string& message) {
+        ReportError(Utf16ToFileName(texts[i]) + ": " + message);
+        status = 1;
+      });
+  return status;
+}
+
 }  // namespace vx::cli

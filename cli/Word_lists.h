@@ -56,6 +56,11 @@ struct TTextTokens {
 };
 TTextTokens TokenizeText(const std::u16string& path, const TWordRules& rules, std::atomic<int64_t>& units);
 
+// Gathers the corpus's texts and tokenizes them, one per worker, handing each
+// text's tokens to `take` in the texts' order. 0, or 1 after reporting a
+// text that could not be gathered or read (the others are still taken).
+int TokenizeCorpus(const TCorpusOptions& o, const std::function<void(TTextTokens&)>& take);
+
 // The words of all texts, numbered 0, 1, 2 ... in the order they are first met.
 class TDictionary {
  public:
